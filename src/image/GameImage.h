@@ -1,0 +1,21 @@
+#pragma once
+// Everything the editor holds of the open image for the whole run: the streams, the table
+// offsets of the game identified last, and the records loaded from it.
+
+#include <string>
+
+#include "image/MoveRecords.h"
+#include "image/RomStreams.h"
+#include "image/SupportedGames.h"
+
+namespace brastel {
+
+struct GameImage {
+  RomInStream RomIn;
+  RomOutStream RomOut;
+  TableOffsets Offsets;
+  MoveTable Moves;
+  ContestEffectTable ContestEffects;
+};
+
+}  // namespace brastel

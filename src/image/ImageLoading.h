@@ -1,0 +1,40 @@
+#pragma once
+// Reading an image: its header, then every table of the identified game.
+
+#include <cstdint>
+#include <string>
+
+#include "image/GameImage.h"
+
+namespace brastel {
+
+struct ImageHeader {
+  std::string code;  // four bytes at 0xAC, each taken as one character
+  std::uint8_t version = 0xFF;
+};
+
+ImageHeader ReadHeader(RomInStream& in);
+// "1.0" for version 0, "1.1" for any other.
+std::string RevisionText(std::uint8_t version);
+
+// Battle data, description pointers, rooms and descriptions, and (for a game with contest
+// tables) the contest-effect descriptions, contest records and contest-effect records, at
+// image.Offsets. A game without contest tables leaves the contest data as it was.
+void LoadTables(GameImage& image);
+// Re-reads the 354 names from the image into Moves.
+void ReadMoveNames(GameImage& image);
+// Re-reads from the image everything a save of move i writes, so that memory matches the
+// file after a write that did not fully land.
+void ReloadMove(GameImage& image, int i);
+
+struct OpenOutcome {
+  ImageHeader header;
+  const SupportedGame* game = nullptr;  // nullptr: not supported, nothing was loaded
+  bool readable = false;                // the file could be opened for reading
+};
+
+// Opens RomIn on path, identifies the game and, when it is supported, sets the offsets and
+// loads every table and the names.
+OpenOutcome OpenImage(GameImage& image, const std::string& path);
+
+}  // namespace brastel

@@ -1,0 +1,24 @@
+#pragma once
+// Writing a move back into the image in place. Every function here writes through an open
+// RomOut; the caller opens it and learns from RomOut.Close() whether every byte landed.
+
+#include "image/GameImage.h"
+
+namespace brastel {
+
+// The 13-byte name slot of move i.
+void WriteMoveName(GameImage& image, int i);
+// room bytes of the description and a closing 0xFF at its offset; nothing when the offset
+// lies at or past the end of the file.
+void WriteMoveDesc(GameImage& image, int i);
+// Name slot, battle bytes 0..8, description, and, for a game with contest tables, bytes 0
+// and 1 of the contest record and bytes 1 and 2 of the record of the move's contest effect
+// when that effect is one of the 48.
+void WriteMove(GameImage& image, int i);
+// The three low bytes of move i's description pointer.
+void WriteDescPointer(GameImage& image, int i);
+
+// Opens RomOut on path, writes move i and closes; true when every byte reached the file.
+bool SaveMove(GameImage& image, const std::string& path, int i);
+
+}  // namespace brastel

@@ -1,0 +1,42 @@
+#pragma once
+// Positioned operations on the streams: description room, pointers, game strings.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "image/RomStreams.h"
+
+namespace brastel {
+
+inline constexpr std::uint32_t kMaxOffset = 0xFFFFFF;
+
+// Remembers the runs of 0xFF bytes already scanned during one opening, so that many
+// descriptions pointing into one long run do not scan it again each time.
+class RoomScanCache {
+ public:
+  // Known runs of 0xFF: start -> one past the end.
+  std::map<std::uint32_t, std::uint32_t> runs;
+};
+
+// How many game characters a description at offset may hold: its text, its terminator and
+// the 0xFF bytes that follow, less one for the terminator. The span ends at the first
+// non-0xFF byte after the first 0xFF, at 0xFFFFFF or at the last byte of the file; an offset
+// at or past the end of the file has room -1.
+int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache = nullptr);
+
+// Byte n of value, n = 0 the least significant.
+std::uint8_t ByteOf(std::int64_t value, int n);
+
+// The file offset an image pointer designates: its low three bytes.
+std::uint32_t ReadPointer(RomInStream& in, std::uint32_t at);
+// Rewrites the low three bytes of the pointer at `at`; the fourth stays as stored.
+void WritePointer(RomOutStream& out, std::uint32_t at, std::uint32_t offset);
+
+// At most n game characters from offset, up to the first 0xFF (or the end of the file).
+std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n);
+// Writes s at the current position of out as a field of n bytes and a closing 0xFF.
+void WriteGameString(RomOutStream& out, std::string_view s, int n);
+
+}  // namespace brastel

@@ -1,0 +1,85 @@
+#pragma once
+// The two positioned streams on the open image. RomIn stays open while an image is edited;
+// RomOut is opened for one writing operation and closed at its end, and RomIn sees what
+// RomOut wrote as soon as RomOut is closed.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brastel {
+
+class RomInStream {
+ public:
+  RomInStream() = default;
+  RomInStream(const RomInStream&) = delete;
+  RomInStream& operator=(const RomInStream&) = delete;
+  ~RomInStream();
+
+  // The result may be ignored: a stream that failed to open reads the end of file.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+  void Close();
+  // Always takes effect: clears the end-of-file state and drops what was read ahead.
+  void Seek(std::uint32_t offset);
+  // The byte at the read position (0..255), advancing it; -1 at or past the end of the file.
+  int Get();
+  std::uint32_t Position() const { return pos_; }
+  // The file's size as it is now (0 when closed).
+  std::int64_t FileSize() const;
+  // Copies up to count bytes from offset into out without moving the read position; returns
+  // how many bytes the file held there.
+  std::size_t ReadAt(std::uint32_t offset, std::uint8_t* out, std::size_t count);
+
+ private:
+  void Fill();
+
+  int fd_ = -1;
+  std::uint32_t pos_ = 0;
+  std::uint32_t bufferStart_ = 0;
+  std::vector<std::uint8_t> buffer_;
+};
+
+// A seam for tests: makes the writes of a RomOut fail as a full disk or a vanished file
+// would.
+struct WriteFaultPlan {
+  bool failOpen = false;
+  // The put (counted from 1 since the last open) from which no byte reaches the file.
+  std::int64_t failAtPut = 0;
+  bool failFlush = false;
+};
+
+class RomOutStream {
+ public:
+  RomOutStream() = default;
+  RomOutStream(const RomOutStream&) = delete;
+  RomOutStream& operator=(const RomOutStream&) = delete;
+  ~RomOutStream();
+
+  // Opens an existing file for writing in place: never creates or truncates it.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+  void Seek(std::uint32_t offset);
+  // A byte at or past the end of the file is refused, so no write ever grows the image.
+  void Put(std::uint8_t b);
+  // Writes out what is buffered and closes. True when the file opened and every byte put
+  // since then reached it.
+  bool Close();
+  bool Failed() const { return failed_; }
+
+  void SetFaultPlan(const WriteFaultPlan& plan) { faults_ = plan; }
+
+ private:
+  bool FlushPending();
+
+  int fd_ = -1;
+  bool failed_ = false;
+  std::int64_t size_ = 0;
+  std::int64_t puts_ = 0;
+  std::uint32_t pos_ = 0;
+  std::uint32_t pendingStart_ = 0;
+  std::vector<std::uint8_t> pending_;
+  WriteFaultPlan faults_;
+};
+
+}  // namespace brastel

@@ -1,0 +1,19 @@
+#pragma once
+// The standard test image: 16 MiB of zeros with a header and, for a supported game, tables
+// with recognisable contents (MOVE1.., DESC1.., EFFECT0..).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brastel {
+
+inline constexpr std::size_t kStandardImageSize = 0x1000000;
+inline constexpr std::uint32_t kStandardDescriptionsStart = 0x700000;
+
+std::vector<std::uint8_t> MakeStandardTestImage(std::string_view code, std::uint8_t version);
+bool WriteStandardTestImage(const std::string& path, std::string_view code,
+                            std::uint8_t version);
+
+}  // namespace brastel

@@ -1,0 +1,83 @@
+#pragma once
+// The interface texts, one column per language, and the texts that stand beside them.
+// Every text is a Windows-1252 byte string.
+
+#include <string>
+
+namespace brastel {
+
+inline constexpr int kEnglish = 0;
+inline constexpr int kFrench = 1;
+inline constexpr int kSpanish = 2;
+inline constexpr int kLanguageCount = 3;
+
+// One entry per use, in the order of the table.
+enum class TextId {
+  File,
+  Open,
+  Close,
+  Save,
+  Exit,
+  Tools,
+  Macros,
+  Names,
+  Uppercase,
+  TitleCase,
+  Lowercase,
+  Options,
+  Language,
+  Help,
+  VersionsCompatible,
+  About,
+  AttentionCaption,
+  WarningCaption,
+  Error,
+  UnsupportedImage,
+  CouldNotSave,
+  OffsetMustBeHex,
+  ChangeCaseQuestion,
+  VersionsCompatibleCaption,
+  VersionsCompatibleText,
+  AboutCaption,
+  AboutText,
+  NormalData,
+  DescriptionData,
+  ContestData,
+  NameLabel,
+  TypeLabel,
+  PowerLabel,
+  AccuracyLabel,
+  PriorityLabel,
+  PPLabel,
+  EffectLabel,
+  EffectAccuracyLabel,
+  TargetLabel,
+  Contact,
+  Protect,
+  MagicCoat,
+  Snatch,
+  BrightPowder,
+  KingsRock,
+  DescriptionPointer,
+  Repoint,
+  DescriptionLabel,
+  CharactersLeft,
+  ContestDesc,
+  ContestTypeLabel,
+  AppealLabel,
+  JamLabel,
+};
+inline constexpr int kTextIdCount = static_cast<int>(TextId::JamLabel) + 1;
+
+// The entry's text in language (0 English, 1 French, 2 Spanish, empty for every entry).
+const std::string& InterfaceText(TextId id, int language);
+
+extern const std::string ProgramName;
+extern const std::string WebAddress;
+// The composed About text of a language; lines end with a single line feed.
+const std::string& AboutText(int language);
+
+// Fixed English texts that no language changes.
+extern const std::string PPWarningText;
+
+}  // namespace brastel
