@@ -1,0 +1,97 @@
+#include "forms/Form.h"
+
+#include "forms/Application.h"
+
+namespace brastel::forms {
+
+Form::Form(Application& application, std::string name)
+    : application_(application), name_(std::move(name)), menu_(*this, "MainMenu1", nullptr) {
+  application_.RegisterForm(*this);
+}
+
+void Form::SetCaption(const std::string& value) {
+  if (caption_ == value) return;
+  caption_ = value;
+  if (observer_ != nullptr) observer_->FormChanged(*this);
+}
+
+void Form::SetPosition(int left, int top) {
+  left_ = left;
+  top_ = top;
+  if (observer_ != nullptr) observer_->FormChanged(*this);
+}
+
+void Form::SetClientSize(int width, int height) {
+  clientWidth_ = width;
+  clientHeight_ = height;
+  if (observer_ != nullptr) observer_->FormChanged(*this);
+}
+
+void Form::ShowModal() {
+  visible_ = true;
+  modal_ = true;
+  if (observer_ != nullptr) observer_->FormChanged(*this);
+  if (OnShow) OnShow();
+}
+
+void Form::Show() {
+  visible_ = true;
+  if (observer_ != nullptr) observer_->FormChanged(*this);
+  if (OnShow) OnShow();
+}
+
+void Form::Close() {
+  if (!visible_) return;
+  visible_ = false;
+  modal_ = false;
+  if (observer_ != nullptr) observer_->FormChanged(*this);
+}
+
+void Form::UserKey(int key) {
+  if (!application_.AcceptsInput(*this)) return;
+  application_.UserEvent([this, key]() mutable {
+    if (keyPreview && OnKeyDown) OnKeyDown(key);
+    if (key != kKeyEnter) return;
+    for (const auto& control : controls_) {
+      auto* button = dynamic_cast<Button*>(control.get());
+      if (button != nullptr && button->isDefault && button->Usable()) {
+        if (button->OnClick) button->OnClick();
+        return;
+      }
+    }
+  });
+}
+
+namespace {
+
+MenuItem* FindItem(MenuItem& item, const std::function<bool(const MenuItem&)>& matches) {
+  if (matches(item)) return &item;
+  for (const auto& child : item.Children()) {
+    if (MenuItem* found = FindItem(*child, matches)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Form::UserShortcut(const std::string& shortcut) {
+  if (shortcut.empty()) return false;
+  MenuItem* item =
+      FindItem(menu_, [&](const MenuItem& candidate) { return candidate.shortcut == shortcut; });
+  if (item == nullptr) return false;
+  item->UserClick();
+  return true;
+}
+
+Control* Form::FindControl(const std::string& name) const {
+  for (const auto& control : controls_) {
+    if (control->Name() == name) return control.get();
+  }
+  return nullptr;
+}
+
+MenuItem* Form::FindMenuItem(const std::string& name) {
+  return FindItem(menu_, [&](const MenuItem& candidate) { return candidate.Name() == name; });
+}
+
+}  // namespace brastel::forms

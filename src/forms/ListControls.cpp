@@ -1,0 +1,49 @@
+#include "forms/ListControls.h"
+
+#include "forms/Application.h"
+#include "forms/Form.h"
+
+namespace brastel::forms {
+
+void ItemsControl::ClearItems() {
+  if (items_.empty() && itemIndex_ == -1) return;
+  items_.clear();
+  itemIndex_ = -1;
+  Changed();
+}
+
+void ItemsControl::AddItem(const std::string& item) {
+  items_.push_back(item);
+  Changed();
+}
+
+void ItemsControl::SetItemIndex(int index) {
+  const int selected = ValidIndex(index) ? index : -1;
+  if (selected == itemIndex_) return;
+  itemIndex_ = selected;
+  Changed();
+}
+
+void ComboBox::SetDropDownCount(int value) {
+  if (dropDownCount_ == value) return;
+  dropDownCount_ = value;
+  Changed();
+}
+
+void ComboBox::UserPick(int index) {
+  if (!Usable() || !ValidIndex(index)) return;
+  SetItemIndex(index);
+  Owner().App().UserEvent([this] {
+    if (OnChange) OnChange();
+  });
+}
+
+void ListBox::UserSelect(int row) {
+  if (!Usable() || !ValidIndex(row)) return;
+  SetItemIndex(row);
+  Owner().App().UserEvent([this] {
+    if (OnClick) OnClick();
+  });
+}
+
+}  // namespace brastel::forms

@@ -1,0 +1,24 @@
+#include "forms/ScriptedUserPort.h"
+
+namespace brastel::forms {
+
+MessageAnswer ScriptedUserPort::ShowMessage(const MessageBoxRequest& request) {
+  shown.push_back(request);
+  if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  if (!answers.empty()) {
+    MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  return request.defaultButton == 0 ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::optional<std::string> ScriptedUserPort::ChooseFileToOpen(const OpenFileRequest& request) {
+  fileDialogs.push_back(request);
+  if (files.empty()) return std::nullopt;
+  std::optional<std::string> file = files.front();
+  files.pop_front();
+  return file;
+}
+
+}  // namespace brastel::forms

@@ -1,0 +1,28 @@
+#pragma once
+// The user port of tests and scenarios: records every box it is shown and answers from
+// queues set up in advance.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/UserPort.h"
+
+namespace brastel::forms {
+
+class ScriptedUserPort : public UserPort {
+ public:
+  MessageAnswer ShowMessage(const MessageBoxRequest& request) override;
+  std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
+
+  // Answers for the next boxes that ask (Yes/No); a box with nothing queued gets its default.
+  std::deque<MessageAnswer> answers;
+  // Answers for the next file dialogs: a path, or nothing for Cancel. An empty queue cancels.
+  std::deque<std::optional<std::string>> files;
+
+  std::vector<MessageBoxRequest> shown;
+  std::vector<OpenFileRequest> fileDialogs;
+};
+
+}  // namespace brastel::forms

@@ -1,0 +1,37 @@
+#pragma once
+// The one port through which the program asks the user anything: message boxes and the
+// file-open dialog. The Qt port shows real dialogs; the scripted port of the tests records
+// every box and answers from a queue.
+
+#include <optional>
+#include <string>
+
+namespace brastel::forms {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageBoxRequest {
+  std::string text;
+  std::string caption;
+  MessageButtons buttons = MessageButtons::Ok;
+  // Index of the default button: 0 the first, 1 the second.
+  int defaultButton = 0;
+};
+
+struct OpenFileRequest {
+  // "Gameboy Advance Rom (*.gba)|*.gba|Any File (*.*)|*.*": description|pattern pairs.
+  std::string filter;
+  std::string defaultExtension;
+};
+
+class UserPort {
+ public:
+  virtual ~UserPort() = default;
+  // Modal: returns when the user has answered.
+  virtual MessageAnswer ShowMessage(const MessageBoxRequest& request) = 0;
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;
+};
+
+}  // namespace brastel::forms

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/ScriptedUserPort.h"
+
+namespace brastel::forms {
+namespace {
+
+class TextControlsTest : public ::testing::Test {
+ protected:
+  ScriptedUserPort port;
+  Application app{port};
+  Form form{app, "Form"};
+  Edit& edit = form.Add<Edit>("Edit", nullptr, Bounds{0, 0, 50, 21}, 0);
+  std::vector<std::string> seen;  // the text at each OnChange
+
+  void RecordChanges() {
+    edit.OnChange = [this] { seen.push_back(edit.Text()); };
+  }
+};
+
+TEST_F(TextControlsTest, SettingTextRunsOnChangeOnlyWhenTheTextDiffers) {
+  RecordChanges();
+  edit.SetText("12");
+  edit.SetText("12");
+  edit.SetText("");
+  EXPECT_EQ(seen, (std::vector<std::string>{"12", ""}));
+}
+
+TEST_F(TextControlsTest, AHandlerThatCorrectsItsOwnTextRunsAgainNestedBeforeGoingOn) {
+  std::vector<std::string> trace;
+  edit.OnChange = [&] {
+    trace.push_back("enter " + edit.Text());
+    if (edit.Text().size() > 2) edit.SetText("99");
+    trace.push_back("leave " + edit.Text());
+  };
+  edit.UserType("123");
+  EXPECT_EQ(edit.Text(), "99");
+  EXPECT_EQ(trace, (std::vector<std::string>{"enter 1", "leave 1", "enter 12", "leave 12",
+                                             "enter 123", "enter 99", "leave 99", "leave 99"}));
+}
+
+TEST_F(TextControlsTest, MaxLengthLimitsOnlyTheUser) {
+  edit.SetMaxLength(3);
+  edit.UserType("12345");
+  EXPECT_EQ(edit.Text(), "123");
+
+  edit.UserClear();
+  edit.UserPaste("abcdef");
+  EXPECT_EQ(edit.Text(), "abc") << "a paste is cut to what fits";
+
+  edit.SetText("longer than three");
+  EXPECT_EQ(edit.Text(), "longer than three") << "text set by code is never cut";
+
+  edit.SetMaxLength(2);
+  EXPECT_EQ(edit.Text(), "longer than three") << "lowering MaxLength never shortens";
+  edit.UserType("x");
+  EXPECT_EQ(edit.Text(), "longer than three");
+  edit.UserBackspace(1);
+  EXPECT_EQ(edit.Text(), "longer than thre") << "deleting is always possible";
+}
+
+TEST_F(TextControlsTest, ReplacingASelectionFreesItsRoom) {
+  edit.SetMaxLength(3);
+  edit.SetText("abc");
+  edit.UserReplace(1, 1, "XY");
+  EXPECT_EQ(edit.Text(), "aXc");
+  EXPECT_EQ(edit.CaretPosition(), 2);
+}
+
+TEST_F(TextControlsTest, ReadOnlyRefusesTypingAndUpperCaseCapitalisesTypedLetters) {
+  edit.SetText("AB");
+  edit.SetReadOnly(true);
+  edit.UserType("c");
+  edit.UserClear();
+  EXPECT_EQ(edit.Text(), "AB");
+
+  edit.SetReadOnly(false);
+  edit.SetCharCase(CharCase::Upper);
+  edit.UserType("f\xe9");
+  EXPECT_EQ(edit.Text(), "ABF\xc9");
+  edit.SetText("lower");
+  EXPECT_EQ(edit.Text(), "lower") << "upper case applies to typing only";
+}
+
+TEST_F(TextControlsTest, EraseAndBackspaceCountFromTheUsersPositions) {
+  RecordChanges();
+  edit.SetText("abcdef");
+  seen.clear();
+  edit.UserErase(2, 3);
+  EXPECT_EQ(edit.Text(), "aef");
+  edit.UserBackspace(5);
+  EXPECT_EQ(edit.Text(), "");
+  EXPECT_EQ(seen, (std::vector<std::string>{"aef", "ae", "a", ""}));
+}
+
+TEST_F(TextControlsTest, DisabledFieldTakesNoInput) {
+  edit.SetEnabled(false);
+  edit.UserType("1");
+  EXPECT_EQ(edit.Text(), "");
+}
+
+TEST_F(TextControlsTest, MemoClearLinesRunsNothing) {
+  Memo& memo = form.Add<Memo>("Memo", nullptr, Bounds{}, 1);
+  int changes = 0;
+  memo.OnChange = [&] { ++changes; };
+  memo.SetText("text");
+  memo.ClearLines();
+  EXPECT_EQ(memo.Text(), "");
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace brastel::forms
