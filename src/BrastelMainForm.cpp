@@ -1,0 +1,478 @@
+#include "BrastelMainForm.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "BrastelDescPointerForm.h"
+#include "image/ImageLoading.h"
+#include "image/ImageWriting.h"
+#include "text/TextUtilities.h"
+#include "text/TokenString.h"
+#include "vocabulary/GameVocabulary.h"
+
+namespace brastel {
+namespace {
+
+constexpr int kNameLength = 12;
+
+// The value of a text of decimal digits, held at a ceiling instead of overflowing: a digit
+// string too long for 32 bits is simply above every bound a field has.
+std::int64_t SaturatedValue(const std::string& digits) {
+  constexpr std::int64_t kCeiling = std::numeric_limits<std::int32_t>::max() + std::int64_t{1};
+  std::int64_t value = 0;
+  for (char c : digits) value = std::min(kCeiling, value * 10 + (c - '0'));
+  return value;
+}
+
+std::uint8_t LowByte(int value) {
+  return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(forms::Application& application, EditorState& state)
+    : forms::Form(application, "MainForm"), OpenDialog1(application), state_(state) {
+  CreateComponents();
+  ConnectHandlers();
+  SetLanguage(kEnglish);
+  TypeComboBox->SetDropDownCount(static_cast<int>(TypeNames[kEnglish].size()));
+}
+
+void TMainForm::ShowAttention(const std::string& text) {
+  App().MessageBox(text, Text(TextId::AttentionCaption));
+}
+
+// --- enabling -------------------------------------------------------------------------
+
+void TMainForm::SetNormalDataAndDescDataObjectsEnabledTo(bool value) {
+  for (forms::MenuItem* item : {Save1, Close1, Macros1}) item->SetEnabled(value);
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           NameEdit, TypeComboBox, PowerEdit, AccuracyEdit, PriorityEdit, PPEdit,
+           EffectAccuracyEdit, EffectComboBox, TargetComboBox, ContactCheckBox, ProtectCheckBox,
+           MagicCoatCheckBox, SnatchCheckBox, BrightPowderCheckBox, KingsRockCheckBox,
+           DescPointerEdit, DescPointerRepointButton, DescMemo}) {
+    control->SetEnabled(value);
+  }
+}
+
+void TMainForm::SetContestDataObjectsEnabledTo(bool value) {
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           ContestDescComboBox, ContestTypeComboBox, AppealEdit, JamEdit, ContestDescMemo}) {
+    control->SetEnabled(value);
+  }
+}
+
+// --- languages ------------------------------------------------------------------------
+
+void TMainForm::SetLanguage(int language) {
+  state_.Language = language;
+  SetMenuCaptions();
+  SetLabelCaptions();
+  FillComboBoxes();
+}
+
+void TMainForm::SetMenuCaptions() {
+  const std::pair<forms::MenuItem*, TextId> captions[] = {
+      {File1, TextId::File},
+      {Open1, TextId::Open},
+      {Close1, TextId::Close},
+      {Save1, TextId::Save},
+      {Exit1, TextId::Exit},
+      {Tools1, TextId::Tools},
+      {Macros1, TextId::Macros},
+      {Names1, TextId::Names},
+      {Uppercase1, TextId::Uppercase},
+      {TitleCase1, TextId::TitleCase},
+      {Lowercase1, TextId::Lowercase},
+      {Options1, TextId::Options},
+      {Language1, TextId::Language},
+      {Help1, TextId::Help},
+      {VersionsCompatible1, TextId::VersionsCompatible},
+      {About1, TextId::About},
+  };
+  for (const auto& [item, id] : captions) item->SetCaption(Text(id));
+}
+
+void TMainForm::SetLabelCaptions() {
+  const std::pair<forms::Control*, TextId> captions[] = {
+      {NormalDataGroupBox, TextId::NormalData},
+      {NameLabel, TextId::NameLabel},
+      {TypeLabel, TextId::TypeLabel},
+      {PowerLabel, TextId::PowerLabel},
+      {AccuracyLabel, TextId::AccuracyLabel},
+      {PriorityLabel, TextId::PriorityLabel},
+      {EffectAccuracyLabel, TextId::EffectAccuracyLabel},
+      {EffectLabel, TextId::EffectLabel},
+      {PPLabel, TextId::PPLabel},
+      {TargetLabel, TextId::TargetLabel},
+      {ContactCheckBox, TextId::Contact},
+      {ProtectCheckBox, TextId::Protect},
+      {MagicCoatCheckBox, TextId::MagicCoat},
+      {SnatchCheckBox, TextId::Snatch},
+      {BrightPowderCheckBox, TextId::BrightPowder},
+      {KingsRockCheckBox, TextId::KingsRock},
+      {DescDataGroupBox, TextId::DescriptionData},
+      {DescPointerLabel, TextId::DescriptionPointer},
+      {DescCharLeftCaptionLabel, TextId::CharactersLeft},
+      {DescPointerRepointButton, TextId::Repoint},
+      {DescLabel, TextId::DescriptionLabel},
+      {ContestDataGroupBox, TextId::ContestData},
+      {ContestDescLabel, TextId::ContestDesc},
+      {ContestTypeLabel, TextId::ContestTypeLabel},
+      {AppealLabel, TextId::AppealLabel},
+      {JamLabel, TextId::JamLabel},
+      {ContestDescMemoLabel, TextId::ContestDesc},
+      {ContestDescCharLeftCaptionLabel, TextId::CharactersLeft},
+  };
+  for (const auto& [control, id] : captions) control->SetCaption(Text(id));
+}
+
+void TMainForm::FillComboBoxes() {
+  const std::pair<forms::ComboBox*, const VocabularyList*> boxes[] = {
+      {TypeComboBox, &TypeNames},
+      {EffectComboBox, &EffectNames},
+      {TargetComboBox, &TargetNames},
+      {ContestTypeComboBox, &ContestTypeNames},
+  };
+  for (const auto& [box, list] : boxes) {
+    const int selected = box->ItemIndex();
+    box->ClearItems();
+    for (const std::string& name : (*list)[static_cast<std::size_t>(state_.Language)]) {
+      box->AddItem(name);
+    }
+    box->SetItemIndex(selected);
+  }
+}
+
+void TMainForm::ChooseLanguage(forms::MenuItem& item, int language) {
+  if (item.Checked()) return;
+  item.SetChecked(true);
+  SetLanguage(language);
+}
+
+// --- opening, saving, closing ---------------------------------------------------------
+
+bool TMainForm::CheckVersion() {
+  GameImage& rom = state_.Rom;
+  const ImageHeader header = ReadHeader(rom.RomIn);
+  const SupportedGame* game = FindSupportedGame(header.code, header.version);
+  if (game != nullptr) {
+    rom.Offsets = game->offsets;
+  } else {
+    ShowAttention(Text(TextId::UnsupportedImage));
+  }
+  SetCaption(ProgramName + " - " + header.code + " " + RevisionText(header.version));
+  return game != nullptr;
+}
+
+void TMainForm::Open1Click() {
+  if (!OpenDialog1.Execute()) return;
+  GameImage& rom = state_.Rom;
+  rom.RomIn.Close();
+  rom.RomIn.Open(OpenDialog1.FileName);
+  if (!CheckVersion()) {
+    // Reading tables at offsets that do not describe this file would show garbage and can
+    // scan for minutes: the editor is left with no image open instead.
+    rom.RomIn.Close();
+    ShowNoImage();
+    return;
+  }
+  LoadTables(rom);
+  SetNormalDataAndDescDataObjectsEnabledTo(true);
+  if (rom.Offsets.HasContestTables()) {
+    ContestDescComboBox->ClearItems();
+    for (const ContestClass& effect : rom.ContestEffects) {
+      ContestDescComboBox->AddItem(effect.description);
+    }
+    SetContestDataObjectsEnabledTo(true);
+  } else {
+    SetContestDataObjectsEnabledTo(false);
+  }
+  UpdateMoveListBox();
+}
+
+void TMainForm::Save1Click() {
+  GameImage& rom = state_.Rom;
+  const int idx = MoveListBox->ItemIndex();
+  if (idx < 0) return;
+  if (!rom.RomOut.Open(OpenDialog1.FileName)) {
+    ShowAttention(Text(TextId::CouldNotSave));
+    return;
+  }
+  const int c = SelectedContestEffect();
+  const TableOffsets& offsets = rom.Offsets;
+
+  // Every number is converted before anything changes, so that a field without a number
+  // leaves both the record and the image as they were.
+  MoveClass edited = rom.Moves[static_cast<std::size_t>(idx)];
+  std::optional<ContestClass> editedEffect;
+  try {
+    edited.power = LowByte(forms::StrToInt(PowerEdit->Text()));
+    edited.accuracy = LowByte(forms::StrToInt(AccuracyEdit->Text()));
+    edited.pp = LowByte(forms::StrToInt(PPEdit->Text()));
+    edited.effectAccuracy = LowByte(forms::StrToInt(EffectAccuracyEdit->Text()));
+    edited.target = StoredTarget(TargetComboBox->ItemIndex());
+    edited.priority = static_cast<std::int8_t>(LowByte(forms::StrToInt(PriorityEdit->Text())));
+    if (offsets.ContestEffectsOffset != 0 && c >= 0) {
+      editedEffect = rom.ContestEffects[static_cast<std::size_t>(c)];
+      editedEffect->appeal = LowByte(forms::StrToInt(AppealEdit->Text()));
+      editedEffect->jam = LowByte(forms::StrToInt(JamEdit->Text()));
+    }
+  } catch (const forms::ConvertError&) {
+    rom.RomOut.Close();
+    throw;
+  }
+  edited.name = NameEdit->Text();
+  edited.effect = LowByte(EffectComboBox->ItemIndex());
+  edited.type = LowByte(TypeComboBox->ItemIndex());
+  edited.flags.SetFlags(false, false, KingsRockCheckBox->Checked(), BrightPowderCheckBox->Checked(),
+                        SnatchCheckBox->Checked(), MagicCoatCheckBox->Checked(),
+                        ProtectCheckBox->Checked(), ContactCheckBox->Checked());
+  edited.description = DescMemo->Text();
+  if (offsets.ContestDataOffset != 0) {
+    // Without one of the 48 effects selected the stored effect byte is kept.
+    if (c >= 0) edited.contestEffect = static_cast<std::uint8_t>(c);
+    edited.contestType = LowByte(ContestTypeComboBox->ItemIndex());
+  }
+
+  rom.Moves[static_cast<std::size_t>(idx)] = edited;
+  if (editedEffect) rom.ContestEffects[static_cast<std::size_t>(c)] = *editedEffect;
+  WriteMove(rom, idx);
+  if (!rom.RomOut.Close()) {
+    ShowAttention(Text(TextId::CouldNotSave));
+    // Some bytes may have landed and some not: memory follows what the file now holds.
+    ReloadMove(rom, idx);
+  }
+  UpdateMoveListBox();
+}
+
+void TMainForm::Close1Click() {
+  state_.Rom.RomIn.Close();
+  ShowNoImage();
+  SetCaption(ProgramName);
+}
+
+void TMainForm::ShowNoImage() {
+  SetNormalDataAndDescDataObjectsEnabledTo(false);
+  SetContestDataObjectsEnabledTo(false);
+  MoveListBox->ClearItems();
+  NameEdit->SetText("");
+  TypeComboBox->SetItemIndex(-1);
+  PowerEdit->SetText("");
+  AccuracyEdit->SetText("");
+  PriorityEdit->SetText("");
+  PPEdit->SetText("");
+  EffectComboBox->SetItemIndex(-1);
+  EffectComboBox->SetHint("");
+  EffectAccuracyEdit->SetText("");
+  TargetComboBox->SetItemIndex(-1);
+  for (forms::CheckBox* box : {ContactCheckBox, ProtectCheckBox, MagicCoatCheckBox, SnatchCheckBox,
+                               BrightPowderCheckBox, KingsRockCheckBox}) {
+    box->SetChecked(false);
+  }
+  DescPointerEdit->SetText("");
+  DescMemo->ClearLines();
+  ContestDescComboBox->SetItemIndex(-1);
+  ContestTypeComboBox->SetItemIndex(-1);
+  AppealEdit->SetText("");
+  JamEdit->SetText("");
+  ContestDescMemo->ClearLines();
+  // The figure belongs to a description that is no longer shown.
+  DescCharNumLeftLabel->SetCaption("");
+}
+
+void TMainForm::Exit1Click() {
+  Close();
+  App().Terminate();
+}
+
+// --- showing the selected move --------------------------------------------------------
+
+void TMainForm::UpdateMoveListBox() {
+  const int selected = std::max(0, MoveListBox->ItemIndex());
+  MoveListBox->ClearItems();
+  ReadMoveNames(state_.Rom);
+  for (const MoveClass& move : state_.Rom.Moves) MoveListBox->AddItem(move.name);
+  MoveListBox->SetItemIndex(selected);
+  MoveListBoxClick();
+}
+
+void TMainForm::MoveListBoxClick() {
+  const int i = MoveListBox->ItemIndex();
+  if (i < 0) return;
+  const MoveClass& move = state_.Rom.Moves[static_cast<std::size_t>(i)];
+  NameEdit->SetText(move.name);
+  PowerEdit->SetText(std::to_string(move.power));
+  AccuracyEdit->SetText(std::to_string(move.accuracy));
+  PriorityEdit->SetText(std::to_string(move.priority));
+  EffectAccuracyEdit->SetText(std::to_string(move.effectAccuracy));
+  PPEdit->SetText(std::to_string(move.pp));
+  TypeComboBox->SetItemIndex(move.type);
+  EffectComboBox->SetItemIndex(move.effect);
+  EffectComboBoxChange();
+  TargetComboBox->SetItemIndex(ShownTargetIndex(move.target));
+  ContactCheckBox->SetChecked(move.flags.GetFlag(kContactFlag));
+  ProtectCheckBox->SetChecked(move.flags.GetFlag(kProtectFlag));
+  MagicCoatCheckBox->SetChecked(move.flags.GetFlag(kMagicCoatFlag));
+  SnatchCheckBox->SetChecked(move.flags.GetFlag(kSnatchFlag));
+  BrightPowderCheckBox->SetChecked(move.flags.GetFlag(kBrightPowderFlag));
+  KingsRockCheckBox->SetChecked(move.flags.GetFlag(kKingsRockFlag));
+  UpdateDesc();
+  if (state_.Rom.Offsets.ContestDataOffset != 0) {
+    ContestDescComboBox->SetItemIndex(move.contestEffect);
+    ContestTypeComboBox->SetItemIndex(move.contestType);
+  }
+  ContestDescComboBoxChange();
+}
+
+void TMainForm::UpdateDesc() {
+  const int i = MoveListBox->ItemIndex();
+  if (i < 0) return;
+  const MoveClass& move = state_.Rom.Moves[static_cast<std::size_t>(i)];
+  DescPointerEdit->SetText(ToHex(static_cast<std::uint32_t>(move.descOffset)));
+  DescMemo->SetText(move.description);
+}
+
+void TMainForm::EffectComboBoxChange() {
+  const int selected = EffectComboBox->ItemIndex();
+  const auto& names = EffectNames[static_cast<std::size_t>(state_.Language)];
+  EffectComboBox->SetHint(selected >= 0 ? names[static_cast<std::size_t>(selected)] : "");
+}
+
+int TMainForm::SelectedContestEffect() const {
+  const int c = ContestDescComboBox->ItemIndex();
+  return c >= 0 && c < kContestEffectCount ? c : -1;
+}
+
+void TMainForm::ContestDescComboBoxChange() {
+  const TableOffsets& offsets = state_.Rom.Offsets;
+  const int c = SelectedContestEffect();
+  // A move whose effect byte names none of the 48 effects has no figures to show.
+  const ContestClass* effect =
+      c >= 0 ? &state_.Rom.ContestEffects[static_cast<std::size_t>(c)] : nullptr;
+  if (offsets.ContestEffectsOffset != 0) {
+    AppealEdit->SetText(effect != nullptr ? std::to_string(effect->appeal) : "");
+    JamEdit->SetText(effect != nullptr ? std::to_string(effect->jam) : "");
+  }
+  if (offsets.ContestDescsOffset != 0) {
+    ContestDescMemo->SetText(effect != nullptr ? effect->description : "");
+  }
+}
+
+int TMainForm::ShownTargetIndex(std::uint8_t target) {
+  const int index = GetTargetInt(target);
+  if (index == kTargetError) ShowAttention(Text(TextId::Error) + ": GetTargetInt");
+  return index;
+}
+
+std::uint8_t TMainForm::StoredTarget(int index) {
+  const std::uint8_t target = GetTargetChar(index);
+  if (target == kTargetCharError) ShowAttention(Text(TextId::Error) + ": GetTargetChar");
+  return target;
+}
+
+// --- field validation -----------------------------------------------------------------
+
+void TMainForm::LimitDigits(forms::Edit& edit, int bound) {
+  const std::string text = edit.Text();
+  if (text.empty()) return;
+  if (!IsDigits(text)) {
+    edit.SetText("");
+    return;
+  }
+  if (SaturatedValue(text) > bound) edit.SetText(std::to_string(bound));
+}
+
+void TMainForm::PriorityEditChange() {
+  const std::string text = PriorityEdit->Text();
+  if (text.empty() || text == "-") return;
+  if (!IsSignedDigits(text)) {
+    PriorityEdit->SetText("");
+    return;
+  }
+  const bool negative = text[0] == '-';
+  const std::int64_t magnitude = SaturatedValue(negative ? text.substr(1) : text);
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < -128) {
+    PriorityEdit->SetText("-128");
+  } else if (value > 127) {
+    PriorityEdit->SetText("127");
+  }
+}
+
+void TMainForm::PPEditChange() {
+  const std::string text = PPEdit->Text();
+  if (text.empty()) return;
+  if (!IsDigits(text)) {
+    PPEdit->SetText("");
+    return;
+  }
+  if (SaturatedValue(text) > 160) ShowAttention(PPWarningText);
+  const std::string shown = PPEdit->Text();
+  if (IsDigits(shown) && SaturatedValue(shown) > 255) PPEdit->SetText("255");
+}
+
+void TMainForm::NameEditChange() {
+  NameEdit->SetMaxLength(BracketOverhead(NameEdit->Text()) + kNameLength);
+}
+
+// --- descriptions ---------------------------------------------------------------------
+
+void TMainForm::DescMemoChange() {
+  const int i = MoveListBox->ItemIndex();
+  if (i < 0) return;
+  const std::string& text = DescMemo->Text();
+  const int limit = BracketOverhead(text) + state_.Rom.Moves[static_cast<std::size_t>(i)].room;
+  // A limit of 0 would mean no limit at all, and Save would then drop what was typed: a
+  // description without room takes no further character.
+  DescMemo->SetMaxLength(limit > 0 ? limit : -1);
+  DescCharNumLeftLabel->SetCaption(std::to_string(limit - static_cast<int>(text.size())) + " ");
+}
+
+void TMainForm::ContestDescMemoChange() {
+  const int c = SelectedContestEffect();
+  if (c < 0) return;
+  ContestDescMemo->SetMaxLength(BracketOverhead(ContestDescMemo->Text()) +
+                                state_.Rom.ContestEffects[static_cast<std::size_t>(c)].room);
+}
+
+void TMainForm::DescPointerRepointButtonClick() {
+  if (DescPointerForm != nullptr) DescPointerForm->ShowModal();
+}
+
+// --- name case macros -----------------------------------------------------------------
+
+void TMainForm::ChangeNamesCase(int mode) {
+  if (App().MessageBox(Text(TextId::ChangeCaseQuestion), Text(TextId::WarningCaption),
+                       forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
+    return;
+  }
+  GameImage& rom = state_.Rom;
+  if (!rom.RomOut.Open(OpenDialog1.FileName)) {
+    ShowAttention(Text(TextId::CouldNotSave));
+    return;
+  }
+  for (int i = 0; i < kMoveCount; ++i) {
+    std::string& name = rom.Moves[static_cast<std::size_t>(i)].name;
+    name = mode == 0 ? UpperCaseText(name) : mode == 1 ? TitleCaseText(name) : LowerCaseText(name);
+    WriteMoveName(rom, i);
+  }
+  // The refill reads the names back from the image, so memory shows what the file holds
+  // even when some of them did not land.
+  if (!rom.RomOut.Close()) ShowAttention(Text(TextId::CouldNotSave));
+  UpdateMoveListBox();
+}
+
+// --- help -----------------------------------------------------------------------------
+
+void TMainForm::VersionsCompatible1Click() {
+  App().MessageBox(Text(TextId::VersionsCompatibleText), Text(TextId::VersionsCompatibleCaption));
+}
+
+void TMainForm::About1Click() {
+  App().MessageBox(AboutText(state_.Language), Text(TextId::AboutCaption));
+}
+
+}  // namespace brastel

@@ -1,0 +1,157 @@
+#pragma once
+// The main window: the move list, the three groups of edit fields and the menus, and every
+// handler that opens, shows, validates, saves and closes an image.
+
+#include <cstdint>
+#include <string>
+
+#include "EditorState.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/OpenDialog.h"
+#include "vocabulary/InterfaceText.h"
+
+namespace brastel {
+
+class TDescPointerForm;
+
+class TMainForm : public forms::Form {
+ public:
+  TMainForm(forms::Application& application, EditorState& state);
+
+  // Set by the program entry once the dialog exists.
+  TDescPointerForm* DescPointerForm = nullptr;
+
+  forms::OpenDialog OpenDialog1;
+  forms::MenuItem* File1 = nullptr;
+  forms::MenuItem* Open1 = nullptr;
+  forms::MenuItem* Close1 = nullptr;
+  forms::MenuItem* N1 = nullptr;
+  forms::MenuItem* Save1 = nullptr;
+  forms::MenuItem* N2 = nullptr;
+  forms::MenuItem* Exit1 = nullptr;
+  forms::MenuItem* Tools1 = nullptr;
+  forms::MenuItem* Macros1 = nullptr;
+  forms::MenuItem* Names1 = nullptr;
+  forms::MenuItem* Uppercase1 = nullptr;
+  forms::MenuItem* TitleCase1 = nullptr;
+  forms::MenuItem* Lowercase1 = nullptr;
+  forms::MenuItem* N3 = nullptr;
+  forms::MenuItem* Options1 = nullptr;
+  forms::MenuItem* Language1 = nullptr;
+  forms::MenuItem* English1 = nullptr;
+  forms::MenuItem* Francais1 = nullptr;
+  forms::MenuItem* Espanol1 = nullptr;
+  forms::MenuItem* Help1 = nullptr;
+  forms::MenuItem* VersionsCompatible1 = nullptr;
+  forms::MenuItem* N4 = nullptr;
+  forms::MenuItem* About1 = nullptr;
+
+  forms::ListBox* MoveListBox = nullptr;
+  forms::GroupBox* NormalDataGroupBox = nullptr;
+  forms::GroupBox* ContestDataGroupBox = nullptr;
+  forms::GroupBox* DescDataGroupBox = nullptr;
+  forms::Label* NameLabel = nullptr;
+  forms::Edit* NameEdit = nullptr;
+  forms::Label* TypeLabel = nullptr;
+  forms::ComboBox* TypeComboBox = nullptr;
+  forms::Label* PowerLabel = nullptr;
+  forms::Edit* PowerEdit = nullptr;
+  forms::Label* AccuracyLabel = nullptr;
+  forms::Edit* AccuracyEdit = nullptr;
+  forms::Label* PriorityLabel = nullptr;
+  forms::Edit* PriorityEdit = nullptr;
+  forms::Label* PPLabel = nullptr;
+  forms::Edit* PPEdit = nullptr;
+  forms::Label* EffectLabel = nullptr;
+  forms::ComboBox* EffectComboBox = nullptr;
+  forms::Label* EffectAccuracyLabel = nullptr;
+  forms::Edit* EffectAccuracyEdit = nullptr;
+  forms::Label* TargetLabel = nullptr;
+  forms::ComboBox* TargetComboBox = nullptr;
+  forms::CheckBox* ContactCheckBox = nullptr;
+  forms::CheckBox* ProtectCheckBox = nullptr;
+  forms::CheckBox* MagicCoatCheckBox = nullptr;
+  forms::CheckBox* SnatchCheckBox = nullptr;
+  forms::CheckBox* BrightPowderCheckBox = nullptr;
+  forms::CheckBox* KingsRockCheckBox = nullptr;
+  forms::Label* DescPointerLabel = nullptr;
+  forms::Edit* DescPointerEdit = nullptr;
+  forms::Button* DescPointerRepointButton = nullptr;
+  forms::Label* DescLabel = nullptr;
+  forms::Memo* DescMemo = nullptr;
+  forms::Label* DescCharLeftCaptionLabel = nullptr;
+  forms::Label* DescCharNumLeftLabel = nullptr;
+  forms::Label* ContestDescLabel = nullptr;
+  forms::ComboBox* ContestDescComboBox = nullptr;
+  forms::Label* ContestTypeLabel = nullptr;
+  forms::ComboBox* ContestTypeComboBox = nullptr;
+  forms::Label* AppealLabel = nullptr;
+  forms::Edit* AppealEdit = nullptr;
+  forms::Label* JamLabel = nullptr;
+  forms::Edit* JamEdit = nullptr;
+  forms::Label* ContestDescMemoLabel = nullptr;
+  forms::Memo* ContestDescMemo = nullptr;
+  forms::Label* ContestDescCharLeftCaptionLabel = nullptr;
+  forms::Label* ContestDescCharNumLeftLabel = nullptr;
+
+  void SetNormalDataAndDescDataObjectsEnabledTo(bool value);
+  void SetContestDataObjectsEnabledTo(bool value);
+  void SetLanguage(int language);
+  void SetMenuCaptions();
+  void SetLabelCaptions();
+  // False when the image is not one Brastel supports (the user has been told).
+  bool CheckVersion();
+  void FillComboBoxes();
+  void UpdateMoveListBox();
+  void UpdateDesc();
+  void ChangeNamesCase(int mode);
+
+  void Open1Click();
+  void Close1Click();
+  void Save1Click();
+  void Exit1Click();
+  void Uppercase1Click() { ChangeNamesCase(0); }
+  void TitleCase1Click() { ChangeNamesCase(1); }
+  void Lowercase1Click() { ChangeNamesCase(2); }
+  void English1Click() { ChooseLanguage(*English1, kEnglish); }
+  void Francais1Click() { ChooseLanguage(*Francais1, kFrench); }
+  void Espanol1Click() { ChooseLanguage(*Espanol1, kSpanish); }
+  void VersionsCompatible1Click();
+  void About1Click();
+  void MoveListBoxClick();
+  void NameEditChange();
+  void PowerEditChange() { LimitDigits(*PowerEdit, 255); }
+  void AccuracyEditChange() { LimitDigits(*AccuracyEdit, 100); }
+  void PriorityEditChange();
+  void PPEditChange();
+  void EffectAccuracyEditChange() { LimitDigits(*EffectAccuracyEdit, 100); }
+  void DescPointerRepointButtonClick();
+  void DescMemoChange();
+  void ContestDescComboBoxChange();
+  void AppealEditChange() { LimitDigits(*AppealEdit, 25); }
+  void JamEditChange() { LimitDigits(*JamEdit, 25); }
+  void ContestDescMemoChange();
+  void EffectComboBoxChange();
+
+  EditorState& State() { return state_; }
+  const std::string& Text(TextId id) const { return InterfaceText(id, state_.Language); }
+  // A message box with the "Attention" caption and one OK button.
+  void ShowAttention(const std::string& text);
+
+ private:
+  void CreateComponents();
+  void ConnectHandlers();
+  void ChooseLanguage(forms::MenuItem& item, int language);
+  void LimitDigits(forms::Edit& edit, int bound);
+  int ShownTargetIndex(std::uint8_t target);
+  std::uint8_t StoredTarget(int index);
+  // Empties and disables everything an open image filled and enabled.
+  void ShowNoImage();
+  // The contest effect selected in the list, when it is one of the 48.
+  int SelectedContestEffect() const;
+
+  EditorState& state_;
+};
+
+}  // namespace brastel
