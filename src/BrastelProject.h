@@ -17,6 +17,7 @@ class BrastelEditor {
         MainForm((application.title = ProgramName, application), state),
         DescPointerForm(application, state, MainForm) {
     MainForm.DescPointerForm = &DescPointerForm;
+    MainForm.Show();
   }
 
   forms::Application application;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "image/RomStreams.h"
 
@@ -12,12 +13,28 @@ namespace brastel {
 
 inline constexpr std::uint32_t kMaxOffset = 0xFFFFFF;
 
-// Remembers the runs of 0xFF bytes already scanned during one opening, so that many
-// descriptions pointing into one long run do not scan it again each time.
+// What one opening has already read of the file: the runs of 0xFF bytes and of text already
+// scanned, so that many descriptions pointing into one long run do not scan it again each
+// time, and the last block read, so that neighbouring descriptions cost one read between
+// them. Valid for one file as it stands: build a fresh one for each opening (or each batch
+// of reads with no write in between).
 class RoomScanCache {
  public:
   // Known runs of 0xFF: start -> one past the end.
   std::map<std::uint32_t, std::uint32_t> runs;
+  // Known runs without any 0xFF, so that text before a terminator is not scanned again.
+  std::map<std::uint32_t, std::uint32_t> textRuns;
+
+  // The file's size, taken once.
+  std::int64_t FileSize(const RomInStream& in);
+  // Points data at the bytes from offset to the end of the block that holds it, reading that
+  // block if it is not the one held; returns how many there are (0 at the end of the file).
+  std::size_t Bytes(RomInStream& in, std::uint32_t offset, const std::uint8_t*& data);
+
+ private:
+  std::int64_t fileSize_ = -1;
+  std::uint32_t blockStart_ = 0;
+  std::vector<std::uint8_t> block_;
 };
 
 // How many game characters a description at offset may hold: its text, its terminator and
@@ -36,6 +53,9 @@ void WritePointer(RomOutStream& out, std::uint32_t at, std::uint32_t offset);
 
 // At most n game characters from offset, up to the first 0xFF (or the end of the file).
 std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n);
+// The same, through the blocks the cache holds: for reading many strings in one go. RomIn's
+// own position is left alone.
+std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n, RoomScanCache& cache);
 // Writes s at the current position of out as a field of n bytes and a closing 0xFF.
 void WriteGameString(RomOutStream& out, std::string_view s, int n);
 

@@ -3,6 +3,7 @@
 // RomOut is opened for one writing operation and closed at its end, and RomIn sees what
 // RomOut wrote as soon as RomOut is closed.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ class RomOutStream {
   // since then reached it.
   bool Close();
   bool Failed() const { return failed_; }
+  // The file's size when it was opened (0 when closed); no write reaches past it.
+  std::int64_t FileSize() const { return size_; }
 
   void SetFaultPlan(const WriteFaultPlan& plan) { faults_ = plan; }
 
@@ -76,8 +79,9 @@ class RomOutStream {
   bool failed_ = false;
   std::int64_t size_ = 0;
   std::int64_t puts_ = 0;
-  std::uint32_t pos_ = 0;
-  std::uint32_t pendingStart_ = 0;
+  // Wider than an offset so that puts after a seek near 4 GiB cannot wrap back to 0.
+  std::int64_t pos_ = 0;
+  std::int64_t pendingStart_ = 0;
   std::vector<std::uint8_t> pending_;
   WriteFaultPlan faults_;
 };

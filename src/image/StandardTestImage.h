@@ -13,7 +13,6 @@ inline constexpr std::size_t kStandardImageSize = 0x1000000;
 inline constexpr std::uint32_t kStandardDescriptionsStart = 0x700000;
 
 std::vector<std::uint8_t> MakeStandardTestImage(std::string_view code, std::uint8_t version);
-bool WriteStandardTestImage(const std::string& path, std::string_view code,
-                            std::uint8_t version);
+bool WriteStandardTestImage(const std::string& path, std::string_view code, std::uint8_t version);
 
 }  // namespace brastel

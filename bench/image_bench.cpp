@@ -1,0 +1,124 @@
+// Opening and saving, timed on the standard Emerald image and on an image built to defeat a
+// byte-at-a-time room measurement.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "image/ImageLoading.h"
+#include "image/ImageWriting.h"
+#include "image/StandardTestImage.h"
+
+namespace {
+
+using brastel::GameImage;
+
+// Where the adversarial run of 0xFF begins: past every Emerald table, so the tables stay
+// intact and only the descriptions move into the run.
+constexpr std::uint32_t kFfRunStart = 0x620000;
+
+class BenchImages {
+ public:
+  BenchImages()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("brastel-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder_);
+    if (!brastel::WriteStandardTestImage(Emerald(), "BPEE", 0)) {
+      throw std::runtime_error("cannot write " + Emerald());
+    }
+    WriteAdversarial();
+  }
+  ~BenchImages() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::string Emerald() const { return (folder_ / "emerald.gba").string(); }
+  std::string Adversarial() const { return (folder_ / "adversarial.gba").string(); }
+
+ private:
+  // All 354 description pointers lead, in a scrambled order, into one run of 0xFF bytes that
+  // lasts to the end of the 16 MiB file.
+  void WriteAdversarial() const {
+    std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage("BPEE", 0);
+    std::fill(bytes.begin() + kFfRunStart, bytes.end(), 0xFF);
+    const std::uint32_t pointers =
+        brastel::FindSupportedGame("BPEE", 0)->offsets.DescPointersOffset;
+    for (std::uint32_t i = 0; i < brastel::kMoveCount; ++i) {
+      const std::uint32_t target = kFfRunStart + ((i * 211) % brastel::kMoveCount) * 0x6000;
+      bytes[pointers + 4 * i] = static_cast<std::uint8_t>(target);
+      bytes[pointers + 4 * i + 1] = static_cast<std::uint8_t>(target >> 8);
+      bytes[pointers + 4 * i + 2] = static_cast<std::uint8_t>(target >> 16);
+    }
+    std::FILE* file = std::fopen(Adversarial().c_str(), "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fclose(file) != 0) {
+      throw std::runtime_error("cannot write " + Adversarial());
+    }
+  }
+
+  std::filesystem::path folder_;
+};
+
+const BenchImages& Images() {
+  static const BenchImages images;
+  return images;
+}
+
+void Open(benchmark::State& state, const std::string& path) {
+  auto image = std::make_unique<GameImage>();
+  for (auto _ : state) {
+    const brastel::OpenOutcome outcome = brastel::OpenImage(*image, path);
+    if (outcome.game == nullptr) state.SkipWithError("image not supported");
+    benchmark::DoNotOptimize(image->Moves);
+  }
+}
+
+void BM_OpenStandardEmerald(benchmark::State& state) {
+  Open(state, Images().Emerald());
+}
+BENCHMARK(BM_OpenStandardEmerald)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAdversarial(benchmark::State& state) {
+  Open(state, Images().Adversarial());
+}
+BENCHMARK(BM_OpenAdversarial)->Unit(benchmark::kMillisecond);
+
+// Opening RomOut and writing one move, up to the final flush and close, which are timed
+// apart below.
+void BM_SaveMoveBeforeFlush(benchmark::State& state) {
+  auto image = std::make_unique<GameImage>();
+  const std::string path = Images().Emerald();
+  if (brastel::OpenImage(*image, path).game == nullptr) state.SkipWithError("not supported");
+  image->Moves[100].name = "BENCH";
+  image->Moves[100].contestEffect = 5;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool opened = image->RomOut.Open(path);
+    brastel::WriteMove(*image, 100);
+    const auto end = std::chrono::steady_clock::now();
+    if (!image->RomOut.Close() || !opened) state.SkipWithError("save failed");
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+BENCHMARK(BM_SaveMoveBeforeFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SaveMoveWithClose(benchmark::State& state) {
+  auto image = std::make_unique<GameImage>();
+  const std::string path = Images().Emerald();
+  if (brastel::OpenImage(*image, path).game == nullptr) state.SkipWithError("not supported");
+  for (auto _ : state) {
+    if (!brastel::SaveMove(*image, path, 100)) state.SkipWithError("save failed");
+  }
+}
+BENCHMARK(BM_SaveMoveWithClose)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

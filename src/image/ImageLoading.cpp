@@ -1,0 +1,153 @@
+#include "image/ImageLoading.h"
+
+#include "image/ImageLayout.h"
+#include "image/RomAccess.h"
+#include "text/TokenString.h"
+
+namespace brastel {
+
+namespace {
+
+// A missing byte (end of file) reads as 0xFF, as every table read does.
+std::uint8_t NextByte(RomInStream& in) {
+  return static_cast<std::uint8_t>(in.Get() & 0xFF);
+}
+
+// Stored appeal and jam are ten times what the player sees. The end of the file reads as -1
+// here, which divides to 0.
+std::uint8_t StoredTenths(RomInStream& in) {
+  return static_cast<std::uint8_t>(in.Get() / 10);
+}
+
+void ReadBattleRecord(RomInStream& in, MoveClass& move, bool skipTail) {
+  move.effect = NextByte(in);
+  move.power = NextByte(in);
+  move.type = NextByte(in);
+  move.accuracy = NextByte(in);
+  move.pp = NextByte(in);
+  move.effectAccuracy = NextByte(in);
+  move.target = NextByte(in);
+  move.priority = static_cast<std::int8_t>(NextByte(in));
+  move.flags = MoveFlags(NextByte(in));
+  if (skipTail) {
+    for (int k = kBattleBytesEdited; k < kBattleRecordSize; ++k) in.Get();
+  }
+}
+
+void ReadContestRecord(RomInStream& in, MoveClass& move, bool skipTail) {
+  move.contestEffect = NextByte(in);
+  move.contestType = NextByte(in);
+  if (skipTail) {
+    for (int k = 2; k < kContestRecordSize; ++k) in.Get();
+  }
+}
+
+void ReadContestEffectRecord(RomInStream& in, ContestClass& effect, bool skipTail) {
+  in.Get();
+  effect.appeal = StoredTenths(in);
+  effect.jam = StoredTenths(in);
+  if (skipTail) in.Get();
+}
+
+void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects) {
+  in.Seek(offset);
+  for (ContestClass& effect : effects) {
+    effect.description.clear();
+    for (int c = in.Get(); c != -1 && c != Terminator; c = in.Get()) {
+      effect.description += DecodeChar(static_cast<std::uint8_t>(c));
+    }
+  }
+}
+
+}  // namespace
+
+ImageHeader ReadHeader(RomInStream& in) {
+  ImageHeader header;
+  in.Seek(kCodeOffset);
+  for (int k = 0; k < kCodeLength; ++k) header.code.push_back(static_cast<char>(NextByte(in)));
+  in.Seek(kVersionOffset);
+  header.version = NextByte(in);
+  return header;
+}
+
+std::string RevisionText(std::uint8_t version) {
+  return version == 0 ? "1.0" : "1.1";
+}
+
+void LoadTables(GameImage& image) {
+  RomInStream& in = image.RomIn;
+  const TableOffsets& offsets = image.Offsets;
+
+  in.Seek(offsets.DataOffset);
+  for (MoveClass& move : image.Moves) ReadBattleRecord(in, move, true);
+
+  in.Seek(offsets.DescPointersOffset);
+  for (MoveClass& move : image.Moves) {
+    std::uint32_t descOffset = 0;
+    for (int k = 0; k < kPointerSize; ++k) {
+      const std::uint32_t b = NextByte(in);
+      if (k < kPointerOffsetBytes) descOffset |= b << (8 * k);
+    }
+    move.descOffset = static_cast<std::int32_t>(descOffset);
+  }
+
+  // One cache for the whole opening: descriptions that share a long run of 0xFF bytes are
+  // scanned once between them, and descriptions that lie together are read together.
+  RoomScanCache cache;
+  for (MoveClass& move : image.Moves) {
+    const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
+    move.room = MeasureRoom(in, descOffset, &cache);
+    move.description = ReadGameString(in, descOffset, move.room, cache);
+  }
+
+  if (!offsets.HasContestTables()) return;
+  ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects);
+  in.Seek(offsets.ContestDataOffset);
+  for (MoveClass& move : image.Moves) ReadContestRecord(in, move, true);
+  in.Seek(offsets.ContestEffectsOffset);
+  for (ContestClass& effect : image.ContestEffects) ReadContestEffectRecord(in, effect, true);
+}
+
+void ReadMoveNames(GameImage& image) {
+  // The list is read again after every save: a fresh cache sees the bytes just written.
+  RoomScanCache cache;
+  for (int i = 0; i < kMoveCount; ++i) {
+    image.Moves[i].name = ReadGameString(image.RomIn, image.Offsets.NamesOffset + kNameSlotSize * i,
+                                         kNameLength, cache);
+  }
+}
+
+void ReloadMove(GameImage& image, int i) {
+  if (i < 0 || i >= kMoveCount) return;
+  RomInStream& in = image.RomIn;
+  const TableOffsets& offsets = image.Offsets;
+  MoveClass& move = image.Moves[i];
+
+  move.name = ReadGameString(in, offsets.NamesOffset + kNameSlotSize * i, kNameLength);
+  in.Seek(offsets.DataOffset + kBattleRecordSize * i);
+  ReadBattleRecord(in, move, false);
+  move.description = ReadGameString(in, static_cast<std::uint32_t>(move.descOffset), move.room);
+
+  if (!offsets.HasContestTables()) return;
+  in.Seek(offsets.ContestDataOffset + kContestRecordSize * i);
+  ReadContestRecord(in, move, false);
+  if (move.contestEffect < kContestEffectCount) {
+    in.Seek(offsets.ContestEffectsOffset + kContestEffectRecordSize * move.contestEffect);
+    ReadContestEffectRecord(in, image.ContestEffects[move.contestEffect], false);
+  }
+}
+
+OpenOutcome OpenImage(GameImage& image, const std::string& path) {
+  OpenOutcome outcome;
+  image.RomIn.Close();
+  outcome.readable = image.RomIn.Open(path);
+  outcome.header = ReadHeader(image.RomIn);
+  outcome.game = FindSupportedGame(outcome.header.code, outcome.header.version);
+  if (outcome.game == nullptr) return outcome;
+  image.Offsets = outcome.game->offsets;
+  LoadTables(image);
+  ReadMoveNames(image);
+  return outcome;
+}
+
+}  // namespace brastel

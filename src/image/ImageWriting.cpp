@@ -1,0 +1,75 @@
+#include "image/ImageWriting.h"
+
+#include "image/ImageLayout.h"
+#include "image/RomAccess.h"
+
+namespace brastel {
+
+namespace {
+
+// Appeal and jam are stored as ten times what the player sees; the low eight bits are kept.
+std::uint8_t Tenfold(std::uint8_t value) {
+  return static_cast<std::uint8_t>(value * 10);
+}
+
+}  // namespace
+
+void WriteMoveName(GameImage& image, int i) {
+  image.RomOut.Seek(image.Offsets.NamesOffset + kNameSlotSize * i);
+  WriteGameString(image.RomOut, image.Moves[i].name, kNameLength);
+}
+
+void WriteMoveDesc(GameImage& image, int i) {
+  const MoveClass& move = image.Moves[i];
+  // Such an offset has room -1 and would only put a terminator where the file has no byte.
+  if (move.descOffset < 0 || move.descOffset >= image.RomOut.FileSize()) return;
+  image.RomOut.Seek(static_cast<std::uint32_t>(move.descOffset));
+  WriteGameString(image.RomOut, move.description, move.room);
+}
+
+void WriteMove(GameImage& image, int i) {
+  RomOutStream& out = image.RomOut;
+  const TableOffsets& offsets = image.Offsets;
+  const MoveClass& move = image.Moves[i];
+
+  WriteMoveName(image, i);
+
+  // Bytes 0..8 of the battle-data record; 9..11 are not the editor's to change.
+  out.Seek(offsets.DataOffset + kBattleRecordSize * i);
+  out.Put(move.effect);
+  out.Put(move.power);
+  out.Put(move.type);
+  out.Put(move.accuracy);
+  out.Put(move.pp);
+  out.Put(move.effectAccuracy);
+  out.Put(move.target);
+  out.Put(static_cast<std::uint8_t>(move.priority));
+  out.Put(move.flags.Value());
+
+  WriteMoveDesc(image, i);
+
+  if (!offsets.HasContestTables()) return;
+  out.Seek(offsets.ContestDataOffset + kContestRecordSize * i);
+  out.Put(move.contestEffect);
+  out.Put(move.contestType);
+  // An effect number outside the table has no record to write appeal and jam into.
+  if (move.contestEffect >= kContestEffectCount) return;
+  const ContestClass& effect = image.ContestEffects[move.contestEffect];
+  out.Seek(offsets.ContestEffectsOffset + kContestEffectRecordSize * move.contestEffect +
+           kAppealByte);
+  out.Put(Tenfold(effect.appeal));
+  out.Put(Tenfold(effect.jam));
+}
+
+void WriteDescPointer(GameImage& image, int i) {
+  WritePointer(image.RomOut, image.Offsets.DescPointersOffset + kPointerSize * i,
+               static_cast<std::uint32_t>(image.Moves[i].descOffset));
+}
+
+bool SaveMove(GameImage& image, const std::string& path, int i) {
+  if (!image.RomOut.Open(path)) return false;
+  WriteMove(image, i);
+  return image.RomOut.Close();
+}
+
+}  // namespace brastel

@@ -1,0 +1,162 @@
+#include "image/RomAccess.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "image/ImageLayout.h"
+#include "text/TokenString.h"
+
+namespace brastel {
+
+namespace {
+
+// Large enough that a run of megabytes takes a few hundred reads and that the descriptions
+// of a game, which lie together, take one or two.
+constexpr std::uint32_t kBlockSize = 1u << 16;
+
+using RunMap = std::map<std::uint32_t, std::uint32_t>;
+
+// The known run that holds position p, or runs.end().
+RunMap::const_iterator RunHolding(const RunMap& runs, std::uint32_t p) {
+  auto it = runs.upper_bound(p);
+  if (it == runs.begin()) return runs.end();
+  --it;
+  return it->second > p ? it : runs.end();
+}
+
+// Index of the first byte of data[0, count) that is 0xFF (wantFf false) or is not (wantFf
+// true); count when there is none.
+std::size_t FirstOtherKind(const std::uint8_t* data, std::size_t count, bool wantFf) {
+  if (!wantFf) {
+    const void* hit = std::memchr(data, 0xFF, count);
+    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data) : count;
+  }
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    if (word != ~std::uint64_t{0}) break;
+  }
+  while (i < count && data[i] == 0xFF) ++i;
+  return i;
+}
+
+// The first position in [from, stop) whose byte is of the other kind than wantFf (0xFF or
+// not), or stop. Runs already known are jumped over, and the run found is remembered, so
+// the same bytes are never scanned twice within one opening.
+std::uint32_t ScanRun(RomInStream& in, RoomScanCache& cache, RunMap& known, std::uint32_t from,
+                      std::uint32_t stop, bool wantFf) {
+  if (const auto holding = RunHolding(known, from); holding != known.end()) {
+    return std::min(holding->second, stop);
+  }
+  std::uint32_t p = from;
+  while (p < stop) {
+    if (const auto holding = RunHolding(known, p); holding != known.end()) {
+      p = std::min(holding->second, stop);
+      continue;
+    }
+    const auto next = known.upper_bound(p);
+    const std::uint32_t limit = next == known.end() ? stop : std::min(next->first, stop);
+    const std::uint8_t* data = nullptr;
+    const std::size_t available = cache.Bytes(in, p, data);
+    // The file ended early (it shrank since its size was taken): the span ends there.
+    if (available == 0) break;
+    const std::size_t count = std::min<std::size_t>(available, limit - p);
+    const std::size_t index = FirstOtherKind(data, count, wantFf);
+    p += static_cast<std::uint32_t>(index);
+    if (index < count) break;
+  }
+  known.erase(known.lower_bound(from), known.lower_bound(p));
+  if (p > from) known.emplace(from, p);
+  return p;
+}
+
+}  // namespace
+
+std::int64_t RoomScanCache::FileSize(const RomInStream& in) {
+  if (fileSize_ < 0) fileSize_ = in.FileSize();
+  return fileSize_;
+}
+
+std::size_t RoomScanCache::Bytes(RomInStream& in, std::uint32_t offset, const std::uint8_t*& data) {
+  if (block_.empty() || offset < blockStart_ || offset - blockStart_ >= block_.size()) {
+    blockStart_ = offset - offset % kBlockSize;
+    block_.resize(kBlockSize);
+    block_.resize(in.ReadAt(blockStart_, block_.data(), kBlockSize));
+    if (offset - blockStart_ >= block_.size()) return 0;
+  }
+  data = block_.data() + (offset - blockStart_);
+  return block_.size() - (offset - blockStart_);
+}
+
+int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache) {
+  RoomScanCache local;
+  RoomScanCache& known = cache ? *cache : local;
+  const std::int64_t size = known.FileSize(in);
+  if (offset >= size || offset > kMaxOffset) return -1;
+  // The span may run to 0xFFFFFF, but never past the last byte of the file, so that a
+  // description written back into it cannot grow the image.
+  const std::uint32_t last =
+      static_cast<std::uint32_t>(std::min<std::int64_t>(kMaxOffset, size - 1));
+
+  const std::uint32_t terminator = ScanRun(in, known, known.textRuns, offset, last + 1, false);
+  if (terminator > last) return static_cast<int>(last - offset) - 1;
+  const std::uint32_t afterRun = ScanRun(in, known, known.runs, terminator, last + 1, true);
+  return static_cast<int>(std::min(afterRun, last) - offset) - 1;
+}
+
+std::uint8_t ByteOf(std::int64_t value, int n) {
+  if (n <= 0) return static_cast<std::uint8_t>(value & 0xFF);
+  if (n >= 8) return value < 0 ? 0xFF : 0x00;
+  return static_cast<std::uint8_t>((value >> (8 * n)) & 0xFF);
+}
+
+std::uint32_t ReadPointer(RomInStream& in, std::uint32_t at) {
+  in.Seek(at);
+  std::uint32_t offset = 0;
+  for (int k = 0; k < kPointerSize; ++k) {
+    const auto b = static_cast<std::uint32_t>(in.Get() & 0xFF);
+    if (k < kPointerOffsetBytes) offset |= b << (8 * k);
+  }
+  return offset;
+}
+
+void WritePointer(RomOutStream& out, std::uint32_t at, std::uint32_t offset) {
+  out.Seek(at);
+  for (int k = 0; k < kPointerOffsetBytes; ++k) out.Put(ByteOf(offset, k));
+}
+
+std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n) {
+  in.Seek(offset);
+  std::string text;
+  for (int count = 0; count < n; ++count) {
+    // The end of the file reads as -1, whose low byte is the terminator.
+    const auto b = static_cast<std::uint8_t>(in.Get() & 0xFF);
+    if (b == Terminator) break;
+    text += DecodeChar(b);
+  }
+  return text;
+}
+
+std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n, RoomScanCache& cache) {
+  std::string text;
+  int count = 0;
+  while (count < n) {
+    const std::uint8_t* data = nullptr;
+    const std::size_t available = cache.Bytes(in, offset, data);
+    if (available == 0) break;
+    for (std::size_t k = 0; k < available && count < n; ++k, ++count) {
+      if (data[k] == Terminator) return text;
+      text += DecodeChar(data[k]);
+    }
+    offset += static_cast<std::uint32_t>(available);
+  }
+  return text;
+}
+
+void WriteGameString(RomOutStream& out, std::string_view s, int n) {
+  for (const std::uint8_t b : EncodeGameString(s, n)) out.Put(b);
+}
+
+}  // namespace brastel

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TempFile.h"
+#include "image/ImageLoading.h"
+#include "image/StandardTestImage.h"
+
+namespace brastel {
+namespace {
+
+using testing::Poke;
+using testing::TempDir;
+using testing::WriteBytes;
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint8_t VersionOf(const SupportedGame& game) {
+  return game.version == kAnyVersion ? 3 : static_cast<std::uint8_t>(game.version);
+}
+
+class StandardImageTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(StandardImageTest, LoadsEveryTable) {
+  const SupportedGame& row = SupportedGames[static_cast<std::size_t>(GetParam())];
+  TempDir dir;
+  const std::string path = dir.File("standard.gba");
+  ASSERT_TRUE(WriteStandardTestImage(path, row.code, VersionOf(row)));
+
+  auto image = std::make_unique<GameImage>();
+  for (ContestClass& effect : image->ContestEffects) effect = {"kept", 0, 7, 8};
+  const OpenOutcome outcome = OpenImage(*image, path);
+  EXPECT_TRUE(outcome.readable);
+  EXPECT_EQ(outcome.header.code, row.code);
+  EXPECT_EQ(outcome.header.version, VersionOf(row));
+  ASSERT_EQ(outcome.game, &row);
+  EXPECT_EQ(image->Offsets, row.offsets);
+
+  std::uint32_t descOffset = kStandardDescriptionsStart;
+  for (int i = 0; i < kMoveCount; ++i) {
+    const MoveClass& move = image->Moves[i];
+    const std::string number = std::to_string(i + 1);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(move.name, "MOVE" + number);
+    EXPECT_EQ(move.description, "DESC" + number);
+    EXPECT_EQ(move.descOffset, static_cast<std::int32_t>(descOffset));
+    EXPECT_EQ(move.room, static_cast<int>(4 + number.size()));
+    descOffset += static_cast<std::uint32_t>(4 + number.size() + 1);
+    EXPECT_EQ(move.power, 0);
+    EXPECT_EQ(move.flags.Value(), 0);
+    EXPECT_EQ(move.contestEffect, 0);
+  }
+  for (int e = 0; e < kContestEffectCount; ++e) {
+    const ContestClass& effect = image->ContestEffects[e];
+    if (row.offsets.HasContestTables()) {
+      EXPECT_EQ(effect, (ContestClass{"EFFECT" + std::to_string(e), 0, 0, 0})) << e;
+    } else {
+      EXPECT_EQ(effect, (ContestClass{"kept", 0, 7, 8})) << e;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySupportedRow, StandardImageTest,
+                         ::testing::Range(0, static_cast<int>(SupportedGames.size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           const SupportedGame& row =
+                               SupportedGames[static_cast<std::size_t>(info.param)];
+                           return std::string(row.code) + "_" + std::to_string(VersionOf(row));
+                         });
+
+class ImageLoadingTest : public ::testing::Test {
+ protected:
+  void WriteImage(std::string_view code, std::uint8_t version) {
+    ASSERT_TRUE(WriteStandardTestImage(path, code, version));
+  }
+  const MoveClass& Move(int i) const { return image->Moves[i]; }
+
+  TempDir dir;
+  std::string path = dir.File("image.gba");
+  std::unique_ptr<GameImage> image = std::make_unique<GameImage>();
+};
+
+TEST_F(ImageLoadingTest, FieldsOfTheBattleAndContestRecords) {
+  WriteImage("BPEE", 0);
+  const TableOffsets& at = FindSupportedGame("BPEE", 0)->offsets;
+  Poke(path, at.DataOffset + 12 * 5,
+       {0x10, 0x50, 0x0A, 0x64, 0x23, 0x1E, 0x08, 0xFF, 0xC1, 0x77, 0x77, 0x77});
+  Poke(path, at.ContestDataOffset + 8 * 5, {0x05, 0x03, 0x99});
+  Poke(path, at.ContestEffectsOffset + 4 * 5, {0x44, 25, 19, 0x44});
+  Poke(path, at.ContestEffectsOffset + 4 * 47, {0x00, 255, 9, 0x00});
+  // A byte without display form in a contest description shows as "_".
+  Poke(path, at.ContestDescsOffset, {0x40});
+
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  const MoveClass& move = Move(5);
+  EXPECT_EQ(move.effect, 0x10);
+  EXPECT_EQ(move.power, 0x50);
+  EXPECT_EQ(move.type, 0x0A);
+  EXPECT_EQ(move.accuracy, 0x64);
+  EXPECT_EQ(move.pp, 0x23);
+  EXPECT_EQ(move.effectAccuracy, 0x1E);
+  EXPECT_EQ(move.target, 0x08);
+  EXPECT_EQ(move.priority, -1);
+  EXPECT_EQ(move.flags.Value(), 0xC1);
+  EXPECT_EQ(move.contestEffect, 5);
+  EXPECT_EQ(move.contestType, 3);
+  EXPECT_EQ(Move(4).power, 0);
+  EXPECT_EQ(Move(6).contestEffect, 0);
+  EXPECT_EQ(image->ContestEffects[5].appeal, 2);
+  EXPECT_EQ(image->ContestEffects[5].jam, 1);
+  EXPECT_EQ(image->ContestEffects[47].appeal, 25);
+  EXPECT_EQ(image->ContestEffects[47].jam, 0);
+  EXPECT_EQ(image->ContestEffects[0].description, "_FFECT0");
+}
+
+TEST_F(ImageLoadingTest, PointersAtTheEndOfTheOffsetRange) {
+  WriteImage("BPRE", 0);
+  const TableOffsets& at = FindSupportedGame("BPRE", 0)->offsets;
+  Poke(path, at.DescPointersOffset + 4 * 3, {0xFF, 0xFF, 0xFF, 0x08});
+  Poke(path, at.DescPointersOffset + 4 * 4, {0xFE, 0xFF, 0xFF, 0x08});
+  Poke(path, 0xFFFFFE, {0xFF});
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  EXPECT_EQ(Move(3).descOffset, 0xFFFFFF);
+  EXPECT_EQ(Move(3).room, -1);
+  EXPECT_EQ(Move(3).description, "");
+  EXPECT_EQ(Move(4).room, 0);
+  EXPECT_EQ(Move(4).description, "");
+}
+
+TEST_F(ImageLoadingTest, TablesPastTheEndOfAShortFileReadAsEmpty) {
+  // Cut an Emerald image inside its contest-effect records: the description pointers lie
+  // beyond the cut, and so do most effect records.
+  const TableOffsets& at = FindSupportedGame("BPEE", 0)->offsets;
+  Bytes bytes = MakeStandardTestImage("BPEE", 0);
+  bytes[at.ContestEffectsOffset + 4 * 5 + 1] = 30;
+  bytes.resize(at.ContestEffectsOffset + 4 * 10);
+  WriteBytes(path, bytes);
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  EXPECT_EQ(Move(0).name, "MOVE1");
+  EXPECT_EQ(Move(0).descOffset, 0xFFFFFF);
+  EXPECT_EQ(Move(0).room, -1);
+  EXPECT_EQ(Move(353).description, "");
+  EXPECT_EQ(image->ContestEffects[5].appeal, 3);
+  EXPECT_EQ(image->ContestEffects[20].appeal, 0);
+  EXPECT_EQ(image->ContestEffects[20].jam, 0);
+}
+
+TEST_F(ImageLoadingTest, HeaderOfShortAndMissingFiles) {
+  struct Case {
+    const char* what;
+    std::size_t size;  // of a file holding the BPEE header
+    std::string code;
+    int version;
+  };
+  const Case cases[] = {
+      {"ends inside the code", 0xAE, "BP\xFF\xFF", 0xFF},
+      {"ends before the version", 0xBC, "BPEE", 0xFF},
+      {"holds the whole header", 0xBD, "BPEE", 0x00},
+  };
+  for (const Case& c : cases) {
+    Bytes bytes = MakeStandardTestImage("BPEE", 0);
+    bytes.resize(c.size);
+    WriteBytes(path, bytes);
+    const OpenOutcome outcome = OpenImage(*image, path);
+    EXPECT_TRUE(outcome.readable) << c.what;
+    EXPECT_EQ(outcome.header.code, c.code) << c.what;
+    EXPECT_EQ(outcome.header.version, c.version) << c.what;
+  }
+  const OpenOutcome missing = OpenImage(*image, dir.File("missing.gba"));
+  EXPECT_FALSE(missing.readable);
+  EXPECT_EQ(missing.game, nullptr);
+  EXPECT_EQ(missing.header.code, "\xFF\xFF\xFF\xFF");
+  EXPECT_EQ(missing.header.version, 0xFF);
+  EXPECT_FALSE(image->RomIn.IsOpen());
+}
+
+TEST_F(ImageLoadingTest, AnUnsupportedImageLoadsNothing) {
+  WriteImage("AXVE", 0);
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  const TableOffsets ruby = image->Offsets;
+  const MoveTable moves = image->Moves;
+  for (const auto& [code, version] :
+       {std::pair<std::string, int>{"BPRE", 2}, {"bpre", 0}, {"XXXX", 0}}) {
+    WriteImage(code, static_cast<std::uint8_t>(version));
+    const OpenOutcome outcome = OpenImage(*image, path);
+    EXPECT_TRUE(outcome.readable) << code;
+    EXPECT_EQ(outcome.game, nullptr) << code;
+    EXPECT_EQ(outcome.header.code, code);
+    EXPECT_EQ(image->Offsets, ruby) << code;
+    EXPECT_EQ(image->Moves, moves) << code;
+  }
+  EXPECT_TRUE(image->RomIn.IsOpen());
+}
+
+TEST_F(ImageLoadingTest, RevisionText) {
+  EXPECT_EQ(RevisionText(0), "1.0");
+  EXPECT_EQ(RevisionText(1), "1.1");
+  EXPECT_EQ(RevisionText(2), "1.1");
+  EXPECT_EQ(RevisionText(255), "1.1");
+}
+
+TEST_F(ImageLoadingTest, ReloadMoveRereadsOnlyThatMove) {
+  WriteImage("AXPF", 0);
+  const TableOffsets& at = FindSupportedGame("AXPF", 0)->offsets;
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  const MoveTable before = image->Moves;
+  const ContestEffectTable effectsBefore = image->ContestEffects;
+
+  Poke(path, at.NamesOffset + 13 * 9, {0xBB, 0xFF});
+  Poke(path, at.NamesOffset + 13 * 10, {0xBC, 0xFF});
+  Poke(path, at.DataOffset + 12 * 9, {1, 2, 3, 4, 5, 6, 7, 0xFE, 9});
+  Poke(path, static_cast<std::uint32_t>(before[9].descOffset), {0xBD, 0xBE, 0xFF});
+  Poke(path, at.ContestDataOffset + 8 * 9, {12, 2});
+  Poke(path, at.ContestEffectsOffset + 4 * 12, {0, 40, 50, 0});
+  Poke(path, at.ContestEffectsOffset + 4 * 13, {0, 60, 70, 0});
+
+  ReloadMove(*image, 9);
+  MoveClass expected = before[9];
+  expected.name = "A";
+  expected.effect = 1;
+  expected.power = 2;
+  expected.type = 3;
+  expected.accuracy = 4;
+  expected.pp = 5;
+  expected.effectAccuracy = 6;
+  expected.target = 7;
+  expected.priority = -2;
+  expected.flags = MoveFlags(9);
+  expected.description = "CD";
+  expected.contestEffect = 12;
+  expected.contestType = 2;
+  EXPECT_EQ(image->Moves[9], expected);
+  for (int i = 0; i < kMoveCount; ++i) {
+    if (i != 9) {
+      EXPECT_EQ(image->Moves[i], before[i]) << i;
+    }
+  }
+  EXPECT_EQ(image->ContestEffects[12].appeal, 4);
+  EXPECT_EQ(image->ContestEffects[12].jam, 5);
+  EXPECT_EQ(image->ContestEffects[13], effectsBefore[13]);
+}
+
+}  // namespace
+}  // namespace brastel

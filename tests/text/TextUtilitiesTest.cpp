@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "text/TextUtilities.h"
+
+namespace brastel {
+namespace {
+
+TEST(TextUtilitiesTest, IsInsideBrackets) {
+  struct Case {
+    std::string_view text;
+    int position;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"[PK]", 1, false},  {"[PK]", 2, true},    {"[PK]", 3, true}, {"[PK]", 4, true},
+      {"[PK]a", 5, false}, {"a[b", 3, true},     {"a[b", 9, true},  {"x", 1, false},
+      {"[a]b[c", 6, true}, {"[a]b[c", 4, false}, {"][a", 2, false}, {"", 1, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsInsideBrackets(c.text, c.position), c.inside) << c.text << " at " << c.position;
+  }
+}
+
+TEST(TextUtilitiesTest, CaseOfSingleCharacters) {
+  const std::pair<int, int> upper[] = {{'a', 'A'},   {'z', 'Z'},   {0xE9, 0xC9}, {0xFE, 0xDE},
+                                       {0xF7, 0xF7}, {0xFF, 0xFF}, {0xDF, 0xDF}, {0x9A, 0x9A},
+                                       {0x9C, 0x9C}, {0x9E, 0x9E}, {'1', '1'},   {'A', 'A'}};
+  for (const auto& [from, to] : upper) {
+    EXPECT_EQ(UpperChar(static_cast<std::uint8_t>(from)), to) << from;
+  }
+  const std::pair<int, int> lower[] = {{'A', 'a'},   {'Z', 'z'},   {0xC9, 0xE9}, {0xDE, 0xFE},
+                                       {0xD7, 0xD7}, {0x8A, 0x8A}, {0x8C, 0x8C}, {0x8E, 0x8E},
+                                       {0x9F, 0x9F}, {'a', 'a'},   {0xA7, 0xA7}};
+  for (const auto& [from, to] : lower) {
+    EXPECT_EQ(LowerChar(static_cast<std::uint8_t>(from)), to) << from;
+  }
+}
+
+struct CaseConversion {
+  std::string_view text;
+  std::string_view upper;
+  std::string_view title;
+  std::string_view lower;
+};
+
+TEST(TextUtilitiesTest, WholeTextCaseLeavesBracketTokensAlone) {
+  const CaseConversion cases[] = {
+      {"[Lv]x\xE9\x9C", "[Lv]X\xC9\x9C", "[Lv]x\xE9\x9C", "[Lv]x\xE9\x9C"},
+      {"DOUBLE-EDGE", "DOUBLE-EDGE", "Double-edge", "double-edge"},
+      {"hyper beam", "HYPER BEAM", "Hyper Beam", "hyper beam"},
+      {" fly", " FLY", " Fly", " fly"},
+      {"[PK]MN", "[PK]MN", "[PK]mn", "[PK]mn"},
+      {"[PK][MN][Lv][\\p]\xC9\xD1", "[PK][MN][Lv][\\p]\xC9\xD1", "[PK][MN][Lv][\\p]\xE9\xF1",
+       "[PK][MN][Lv][\\p]\xE9\xF1"},
+      {"\xDF\xBA\xAA\xA7", "\xDF\xBA\xAA\xA7", "\xDF\xBA\xAA\xA7", "\xDF\xBA\xAA\xA7"},
+      {"ab[Cd eF", "AB[Cd eF", "Ab[Cd eF", "ab[Cd eF"},
+      {"KING'S ROCK", "KING'S ROCK", "King's Rock", "king's rock"},
+      {"", "", "", ""},
+  };
+  for (const CaseConversion& c : cases) {
+    EXPECT_EQ(UpperCaseText(c.text), c.upper) << c.text;
+    EXPECT_EQ(TitleCaseText(c.text), c.title) << c.text;
+    EXPECT_EQ(LowerCaseText(c.text), c.lower) << c.text;
+  }
+}
+
+TEST(TextUtilitiesTest, ReverseText) {
+  EXPECT_EQ(ReverseText(""), "");
+  EXPECT_EQ(ReverseText("a"), "a");
+  EXPECT_EQ(ReverseText("abc"), "cba");
+}
+
+TEST(TextUtilitiesTest, Hexadecimal) {
+  const std::pair<std::uint32_t, std::string_view> cases[] = {
+      {0, ""},
+      {10, "A"},
+      {16, "10"},
+      {255, "FF"},
+      {0x700000, "700000"},
+      {0xFFFFFF, "FFFFFF"},
+      {0xFFFFFFFF, "FFFFFFFF"},
+      {0x1000, "1000"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(ToHex(value), text) << value;
+    EXPECT_EQ(static_cast<std::uint32_t>(HexToInt(text)), value) << text;
+  }
+  EXPECT_EQ(HexToInt("00FF"), 255);
+  EXPECT_EQ(HexToInt("0"), 0);
+  // No check inside: a non-digit counts as 16 in its place.
+  EXPECT_EQ(HexToInt("G"), 16);
+  EXPECT_EQ(HexToInt("1g"), 32);
+}
+
+TEST(TextUtilitiesTest, HexDigitValue) {
+  const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'F', 15},
+                                        {'f', 16}, {'G', 16}, {' ', 16}, {'\0', 16}};
+  for (const auto& [c, value] : cases) EXPECT_EQ(HexDigitValue(c), value) << int(c);
+}
+
+TEST(TextUtilitiesTest, FieldChecks) {
+  struct Case {
+    std::string_view text;
+    bool digits;
+    bool signedDigits;
+    bool hexDigits;
+  };
+  const Case cases[] = {
+      {"", true, true, true},        {"100", true, true, true},    {"-1", false, true, false},
+      {"1 0", false, false, false},  {"-128", false, true, false}, {"-", false, false, false},
+      {"1-", false, false, false},   {"--1", false, false, false}, {"FF", false, false, true},
+      {"ff", false, false, false},   {"12AB", false, false, true}, {"+1", false, false, false},
+      {"\xB9", false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsDigits(c.text), c.digits) << c.text;
+    EXPECT_EQ(IsSignedDigits(c.text), c.signedDigits) << c.text;
+    EXPECT_EQ(IsHexDigits(c.text), c.hexDigits) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace brastel

@@ -1,0 +1,29 @@
+#pragma once
+// Reading a scenario file: one step per line, words separated by spaces, quoted words with
+// escapes, UTF-8 converted to the Windows-1252 bytes the editor works in.
+
+#include <string>
+#include <vector>
+
+namespace brastel::scenario {
+
+struct Step {
+  int line = 0;
+  std::vector<std::string> words;
+};
+
+struct Script {
+  std::vector<Step> steps;
+  // Set when the file cannot be read as a scenario; the step line it concerns is errorLine.
+  std::string error;
+  int errorLine = 0;
+};
+
+Script ParseScript(const std::string& content);
+
+// Windows-1252 bytes of a UTF-8 text; a character Windows-1252 lacks becomes "?".
+std::string Utf8ToWindows1252(const std::string& utf8);
+// UTF-8 of Windows-1252 bytes, for messages.
+std::string Windows1252ToUtf8(const std::string& bytes);
+
+}  // namespace brastel::scenario
