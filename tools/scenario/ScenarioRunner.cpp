@@ -250,6 +250,8 @@ class ScenarioRun {
     const fs::path path = Path(w[1]);
     const std::int64_t offset = ParseNumber(w[2]);
     const auto bytes = ParseBytes(w, 3);
+    // A file that does not exist yet is made, so that small fixtures need no other step.
+    if (!fs::exists(path)) std::ofstream(path, std::ios::binary).flush();
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
     if (!file) Fail("cannot open " + w[1] + " to poke it");
     file.seekp(offset);
