@@ -80,8 +80,6 @@ void TDescPointerForm::OKButtonClick() {
     move.description =
         ReadGameString(rom.RomIn, static_cast<std::uint32_t>(move.descOffset), move.room);
     mainForm_.UpdateDesc();
-    // The text may read the same at the new place while the room differs.
-    mainForm_.DescMemoChange();
   }
   if (!written) {
     mainForm_.ShowAttention(mainForm_.Text(TextId::CouldNotSave));

@@ -332,7 +332,13 @@ void TMainForm::UpdateDesc() {
   if (i < 0) return;
   const MoveClass& move = state_.Rom.Moves[static_cast<std::size_t>(i)];
   DescPointerEdit->SetText(ToHex(static_cast<std::uint32_t>(move.descOffset)));
-  DescMemo->SetText(move.description);
+  // The same text may stand in a room of another size: the limit and the figure follow
+  // the move shown, not the text.
+  if (DescMemo->Text() == move.description) {
+    DescMemoChange();
+  } else {
+    DescMemo->SetText(move.description);
+  }
 }
 
 void TMainForm::EffectComboBoxChange() {

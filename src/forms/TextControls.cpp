@@ -57,7 +57,7 @@ void TextControl::UserReplace(int position, int count, const std::string& insert
   std::string typed = inserted;
   if (charCase_ == CharCase::Upper)
     std::transform(typed.begin(), typed.end(), typed.begin(), ToCapital);
-  if (maxLength_ > 0) {
+  if (maxLength_ != 0) {
     const int fits = std::max(0, maxLength_ - (length - count));
     if (static_cast<int>(typed.size()) > fits) typed.resize(static_cast<std::size_t>(fits));
   }

@@ -20,7 +20,8 @@ class TextControl : public Control {
   // runs nothing; MaxLength never cuts it.
   void SetText(const std::string& value);
 
-  // 0 is no limit. Lowering it never shortens the text.
+  // 0 is no limit; a negative limit leaves room for nothing. Lowering it never shortens
+  // the text.
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int value);
   bool ReadOnly() const { return readOnly_; }

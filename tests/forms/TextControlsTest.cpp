@@ -64,6 +64,16 @@ TEST_F(TextControlsTest, MaxLengthLimitsOnlyTheUser) {
   EXPECT_EQ(edit.Text(), "longer than thre") << "deleting is always possible";
 }
 
+TEST_F(TextControlsTest, ANegativeMaxLengthRefusesEveryInsertionButNotDeletion) {
+  edit.SetText("ab");
+  edit.SetMaxLength(-1);
+  edit.UserType("c");
+  edit.UserPaste("de");
+  EXPECT_EQ(edit.Text(), "ab");
+  edit.UserBackspace(1);
+  EXPECT_EQ(edit.Text(), "a");
+}
+
 TEST_F(TextControlsTest, ReplacingASelectionFreesItsRoom) {
   edit.SetMaxLength(3);
   edit.SetText("abc");
