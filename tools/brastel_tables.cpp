@@ -51,13 +51,12 @@ std::string Utf8(std::string_view windows1252) {
   return out;
 }
 
+// The six table offsets as numbers, in the order of the tables: names, battle data,
+// description pointers, contest data, contest descriptions, contest effects.
 Json OffsetsJson(const brastel::TableOffsets& offsets) {
-  return Json{{"NamesOffset", offsets.NamesOffset},
-              {"DataOffset", offsets.DataOffset},
-              {"DescPointersOffset", offsets.DescPointersOffset},
-              {"ContestDataOffset", offsets.ContestDataOffset},
-              {"ContestDescsOffset", offsets.ContestDescsOffset},
-              {"ContestEffectsOffset", offsets.ContestEffectsOffset}};
+  return Json::array({offsets.NamesOffset, offsets.DataOffset, offsets.DescPointersOffset,
+                      offsets.ContestDataOffset, offsets.ContestDescsOffset,
+                      offsets.ContestEffectsOffset});
 }
 
 Json MovesJson(const GameImage& image) {

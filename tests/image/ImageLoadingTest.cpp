@@ -18,6 +18,10 @@ std::uint8_t VersionOf(const SupportedGame& game) {
   return game.version == kAnyVersion ? 3 : static_cast<std::uint8_t>(game.version);
 }
 
+void Place(Bytes& bytes, std::uint32_t at, const Bytes& what) {
+  std::copy(what.begin(), what.end(), bytes.begin() + at);
+}
+
 class StandardImageTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(StandardImageTest, LoadsEveryTable) {
@@ -124,6 +128,39 @@ TEST_F(ImageLoadingTest, PointersAtTheEndOfTheOffsetRange) {
   EXPECT_EQ(Move(3).description, "");
   EXPECT_EQ(Move(4).room, 0);
   EXPECT_EQ(Move(4).description, "");
+}
+
+TEST_F(ImageLoadingTest, DescriptionsSharingOneRunOfFreeBytes) {
+  // Every pointer leads into one run of 0xFF that lasts to the end of the file, in an order
+  // that jumps back and forth.
+  constexpr std::uint32_t kRunStart = 0x620000;
+  const TableOffsets& at = FindSupportedGame("BPEE", 0)->offsets;
+  Bytes bytes = MakeStandardTestImage("BPEE", 0);
+  std::fill(bytes.begin() + kRunStart, bytes.end(), 0xFF);
+  std::vector<std::uint32_t> targets;
+  for (std::uint32_t i = 0; i < kMoveCount; ++i) {
+    targets.push_back(kRunStart + ((i * 211) % kMoveCount) * 0x6000 + i % 3);
+    Place(
+        bytes, at.DescPointersOffset + 4 * i,
+        {static_cast<std::uint8_t>(targets.back()), static_cast<std::uint8_t>(targets.back() >> 8),
+         static_cast<std::uint8_t>(targets.back() >> 16), 0x08});
+  }
+  // One text inside the run, whose terminator starts a span of its own.
+  Place(bytes, targets[7] - 2, {0xBB, 0xBC});
+  targets[7] -= 2;
+  Place(bytes, at.DescPointersOffset + 4 * 7,
+        {static_cast<std::uint8_t>(targets[7]), static_cast<std::uint8_t>(targets[7] >> 8),
+         static_cast<std::uint8_t>(targets[7] >> 16)});
+  WriteBytes(path, bytes);
+
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  for (int i = 0; i < kMoveCount; ++i) {
+    EXPECT_EQ(Move(i).descOffset, static_cast<std::int32_t>(targets[i])) << i;
+    // A span before the text ends where the text begins.
+    const std::uint32_t spanEnd = targets[i] < targets[7] ? targets[7] : 0xFFFFFF;
+    EXPECT_EQ(Move(i).room, static_cast<int>(spanEnd - targets[i] - 1)) << i;
+    EXPECT_EQ(Move(i).description, i == 7 ? "AB" : "") << i;
+  }
 }
 
 TEST_F(ImageLoadingTest, TablesPastTheEndOfAShortFileReadAsEmpty) {

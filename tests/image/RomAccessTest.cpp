@@ -163,9 +163,28 @@ TEST(GameStringTest, Reading) {
       {0, 12, "HELLO", 6}, {0, 3, "HEL", 3},     {5, 12, "", 6}, {0, 0, "", 0},
       {4, -1, "", 4},      {6, 12, "_[PK]A", 9}, {9, 5, "", 9},  {100, 2, "", 100},
   };
+  RoomScanCache cache;
   for (const Case& c : cases) {
     EXPECT_EQ(ReadGameString(in, c.offset, c.n), c.text) << c.offset << " " << c.n;
     EXPECT_EQ(in.Position(), c.positionAfter) << c.offset << " " << c.n;
+    EXPECT_EQ(ReadGameString(in, c.offset, c.n, cache), c.text) << c.offset << " " << c.n;
+  }
+}
+
+TEST(GameStringTest, ReadingThroughTheCacheAcrossBlocks) {
+  TempDir dir;
+  const std::string path = dir.File("blocks.gba");
+  Bytes file(0x30000, 0xBB);
+  for (std::size_t at = 0; at < file.size(); at += 97) file[at] = 0xFF;
+  WriteBytes(path, file);
+  RomInStream in;
+  ASSERT_TRUE(in.Open(path));
+  RoomScanCache cache;
+  for (const std::uint32_t offset : {0x0u, 0xFFF0u, 0x1FFFFu, 0x10000u, 0x2FFF0u, 0x8u}) {
+    for (const int n : {0, 5, 96, 200}) {
+      EXPECT_EQ(ReadGameString(in, offset, n, cache), ReadGameString(in, offset, n))
+          << offset << " " << n;
+    }
   }
 }
 

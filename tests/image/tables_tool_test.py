@@ -42,7 +42,7 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(run("test-image", leafgreen, "BPGE", "0x1").returncode == 0, "test-image BPGE")
     tables = json.loads(run("dump", leafgreen).stdout)
     check(tables["caption"] == "Brastel - BPGE 1.1", "LeafGreen caption")
-    check(tables["offsets"]["NamesOffset"] == 0x2470ED, "LeafGreen revision 1 row")
+    check(tables["offsets"][0] == 0x2470ED, "LeafGreen revision 1 row")
     check(tables["contestEffects"] == [], "no contest effects in LeafGreen")
 
     unknown = str(Path(folder) / "unknown.gba")
