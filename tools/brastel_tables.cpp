@@ -13,6 +13,7 @@
 
 #include "image/ImageLoading.h"
 #include "image/StandardTestImage.h"
+#include "text/Windows1252.h"
 
 namespace {
 
@@ -22,34 +23,6 @@ using Json = nlohmann::ordered_json;
 constexpr int kExitUsage = 64;
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUnsupported = 2;
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unassigned bytes there are
-// passed through as the C1 control characters of the same value.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-std::string Utf8(std::string_view windows1252) {
-  std::string out;
-  out.reserve(windows1252.size());
-  for (const char c : windows1252) {
-    const auto b = static_cast<unsigned char>(c);
-    const char16_t u = (b >= 0x80 && b <= 0x9F) ? kWindows1252High[b - 0x80] : b;
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
 
 // The six table offsets as numbers, in the order of the tables: names, battle data,
 // description pointers, contest data, contest descriptions, contest effects.
@@ -64,7 +37,7 @@ Json MovesJson(const GameImage& image) {
   for (int i = 0; i < brastel::kMoveCount; ++i) {
     const brastel::MoveClass& move = image.Moves[i];
     moves.push_back(Json{{"index", i},
-                         {"name", Utf8(move.name)},
+                         {"name", brastel::Windows1252ToUtf8(move.name)},
                          {"effect", move.effect},
                          {"power", move.power},
                          {"type", move.type},
@@ -76,7 +49,7 @@ Json MovesJson(const GameImage& image) {
                          {"flags", move.flags.Value()},
                          {"descOffset", move.descOffset},
                          {"room", move.room},
-                         {"description", Utf8(move.description)},
+                         {"description", brastel::Windows1252ToUtf8(move.description)},
                          {"contestEffect", move.contestEffect},
                          {"contestType", move.contestType}});
   }
@@ -89,7 +62,7 @@ Json ContestEffectsJson(const GameImage& image) {
   for (int e = 0; e < brastel::kContestEffectCount; ++e) {
     const brastel::ContestClass& effect = image.ContestEffects[e];
     effects.push_back(Json{{"index", e},
-                           {"description", Utf8(effect.description)},
+                           {"description", brastel::Windows1252ToUtf8(effect.description)},
                            {"appeal", effect.appeal},
                            {"jam", effect.jam}});
   }
@@ -104,11 +77,11 @@ int Dump(const std::string& path) {
     return kExitUnreadable;
   }
   const bool supported = outcome.game != nullptr;
-  Json dump{{"code", Utf8(outcome.header.code)},
+  Json dump{{"code", brastel::Windows1252ToUtf8(outcome.header.code)},
             {"version", outcome.header.version},
             {"supported", supported},
-            {"caption", Utf8("Brastel - " + outcome.header.code + " " +
-                             brastel::RevisionText(outcome.header.version))},
+            {"caption", brastel::Windows1252ToUtf8("Brastel - " + outcome.header.code + " " +
+                                                   brastel::RevisionText(outcome.header.version))},
             {"offsets", OffsetsJson(image->Offsets)},
             {"moves", supported ? MovesJson(*image) : Json::array()},
             {"contestEffects", supported ? ContestEffectsJson(*image) : Json::array()}};

@@ -12,6 +12,7 @@
 #include "forms/ScriptedUserPort.h"
 #include "image/StandardTestImage.h"
 #include "scenario/ScenarioScript.h"
+#include "text/Windows1252.h"
 
 namespace brastel::scenario {
 namespace fs = std::filesystem;

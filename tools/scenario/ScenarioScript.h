@@ -21,9 +21,4 @@ struct Script {
 
 Script ParseScript(const std::string& content);
 
-// Windows-1252 bytes of a UTF-8 text; a character Windows-1252 lacks becomes "?".
-std::string Utf8ToWindows1252(const std::string& utf8);
-// UTF-8 of Windows-1252 bytes, for messages.
-std::string Windows1252ToUtf8(const std::string& bytes);
-
 }  // namespace brastel::scenario
