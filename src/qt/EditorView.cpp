@@ -1,0 +1,62 @@
+#include "qt/EditorView.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace brastel::qt {
+namespace {
+
+// Keeps the dialog's idea of its frame in step with the main window's until the dialog has
+// been framed itself, so that its first centring over the main window is right.
+class FrameFollower : public QObject {
+ public:
+  FrameFollower(FormView& main, FormView& dialog)
+      : QObject(main.Window()), main_(main), dialog_(dialog) {
+    main.Window()->installEventFilter(this);
+    Follow();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::Show) {
+      Follow();
+    }
+    return false;
+  }
+
+ private:
+  void Follow() {
+    const QSize decorations = main_.Decorations();
+    dialog_.SetFrameEstimate(decorations.width(), decorations.height());
+  }
+
+  FormView& main_;
+  FormView& dialog_;
+};
+
+}  // namespace
+
+EditorView::EditorView(BrastelEditor& editor) : editor_(editor) {
+  main_ = std::make_unique<FormView>(editor.MainForm, nullptr);
+  descPointer_ = std::make_unique<FormView>(editor.DescPointerForm, main_->Window());
+  follower_ = new FrameFollower(*main_, *descPointer_);
+  main_->onHidden = [this] {
+    if (onMainWindowClosed) onMainWindowClosed();
+  };
+}
+
+EditorView::~EditorView() {
+  delete follower_;
+  descPointer_.reset();
+  main_.reset();
+}
+
+FormView* EditorView::ViewOf(const forms::Form& form) {
+  if (&form == &editor_.MainForm) return main_.get();
+  if (&form == &editor_.DescPointerForm) return descPointer_.get();
+  return nullptr;
+}
+
+}  // namespace brastel::qt

@@ -1,0 +1,730 @@
+#include "qt/FormView.h"
+
+#include <qdrawutil.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+
+#include "forms/Application.h"
+#include "qt/Windows1252.h"
+
+namespace brastel::qt {
+namespace {
+
+// The classic main window and dialog hand their close box to whoever owns the model.
+class FormMainWindow : public QMainWindow {
+ public:
+  std::function<bool()> onCloseBox;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (onCloseBox && !onCloseBox()) {
+      event->ignore();
+      return;
+    }
+    QMainWindow::closeEvent(event);
+  }
+};
+
+class FormDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+  std::function<bool()> onCloseBox;
+
+  // Escape and the close box reach the model, which decides whether the form goes away.
+  void reject() override {
+    if (onCloseBox) onCloseBox();
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (onCloseBox && !onCloseBox()) {
+      event->ignore();
+      return;
+    }
+    QDialog::closeEvent(event);
+  }
+};
+
+// A click on the row already selected selects nothing new, yet it is a click the list's
+// owner hears about.
+class ListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void(int row)> onClickOnSelected;
+
+  int SelectedRow() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    const int before = SelectedRow();
+    QListWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || before < 0) return;
+    QListWidgetItem* hit = itemAt(event->position().toPoint());
+    if (hit != nullptr && row(hit) == before && SelectedRow() == before && onClickOnSelected) {
+      onClickOnSelected(before);
+    }
+  }
+};
+
+// The classic group box: its caption sits on the frame's top line, so that the controls
+// placed from the box's top edge stand inside the frame as designed.
+class GroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    // Drawn here: the styles' own group box frame leaves room for a caption above it.
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1, 0);
+    if (title().isEmpty()) return;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+    const QRect text =
+        metrics.boundingRect(QRect(kTitleLeft, 0, width(), metrics.height()), flags, title());
+    painter.fillRect(text.adjusted(-2, 0, 2, 0), palette().window());
+    style()->drawItemText(&painter, text, flags, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+  }
+
+ private:
+  static constexpr int kTitleLeft = 8;
+};
+
+// The memo's document as one text: line breaks as "\n", and no other character replaced.
+QString DocumentText(const QPlainTextEdit& memo) {
+  QString text = memo.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
+}
+
+struct Change {
+  int position = 0;
+  int removed = 0;
+  QString inserted;
+};
+
+// The one replacement that turned `before` into `after`, anchored at the caret, which
+// stands just after what was inserted; without that anchor the common ends decide.
+Change Difference(const QString& before, const QString& after, int caret) {
+  const int oldSize = static_cast<int>(before.size());
+  const int newSize = static_cast<int>(after.size());
+  const int tail = newSize - caret;
+  if (caret >= 0 && tail >= 0 && tail <= oldSize && before.right(tail) == after.right(tail)) {
+    const int limit = std::min(caret, oldSize - tail);
+    int prefix = 0;
+    while (prefix < limit && before.at(prefix) == after.at(prefix)) ++prefix;
+    return {prefix, oldSize - tail - prefix, after.mid(prefix, caret - prefix)};
+  }
+  int prefix = 0;
+  const int shorter = std::min(oldSize, newSize);
+  while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
+  int suffix = 0;
+  while (suffix < shorter - prefix &&
+         before.at(oldSize - 1 - suffix) == after.at(newSize - 1 - suffix)) {
+    ++suffix;
+  }
+  return {prefix, oldSize - suffix - prefix, after.mid(prefix, newSize - suffix - prefix)};
+}
+
+QFont FormFont(const forms::Form& form) {
+  QFont font;
+  // Tahoma is rare outside Windows; the fallbacks are the common faces of about its width,
+  // so that captions designed for it still fit their places.
+  font.setFamilies({FromWindows1252(form.fontName), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("DejaVu Sans")});
+  // A negative height is the character height in pixels at 96 dots per inch.
+  if (form.fontHeight < 0) {
+    font.setPixelSize(-form.fontHeight);
+  } else if (form.fontHeight > 0) {
+    font.setPixelSize(form.fontHeight);
+  }
+  return font;
+}
+
+int KeyCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return forms::kKeyEnter;
+    case Qt::Key_Escape:
+      return forms::kKeyEscape;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+FormView::FormView(forms::Form& form, QWidget* owner) : form_(form) {
+  BuildWindow(owner);
+  BuildControls();
+  if (form_.HasMenu()) {
+    auto* mainWindow = static_cast<QMainWindow*>(window_.data());
+    BuildMenu(form_.Menu(), mainWindow->menuBar());
+  }
+  SetTabOrder();
+  for (const auto& control : form_.Controls()) SyncControl(*control);
+  form_.SetObserver(this);
+  SyncForm();
+}
+
+FormView::~FormView() {
+  if (form_.Observer() == this) form_.SetObserver(nullptr);
+  // Widgets being torn down may still signal; none of that is the user's doing.
+  ++syncing_;
+  delete window_.data();
+}
+
+QWidget* FormView::WidgetOf(const forms::Control& control) const {
+  auto found = widgets_.find(&control);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+QAction* FormView::ActionOf(const forms::MenuItem& item) const {
+  auto found = actions_.find(&item);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void FormView::BuildWindow(QWidget* owner) {
+  const bool isMainWindow = form_.HasMenu();
+  if (isMainWindow) {
+    auto* window = new FormMainWindow;
+    window->onCloseBox = [this] {
+      UserClosed(true);
+      return true;
+    };
+    client_ = new QWidget(window);
+    window->setCentralWidget(client_);
+    // A fixed size frame: minimise and close, no maximise.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
+    window_ = window;
+  } else {
+    auto* dialog = new FormDialog(owner);
+    dialog->onCloseBox = [this] {
+      UserClosed(false);
+      return !form_.Visible();
+    };
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    client_ = dialog;
+    window_ = dialog;
+  }
+  window_->setObjectName(FromWindows1252(form_.Name()));
+  window_->setFont(FormFont(form_));
+  window_->installEventFilter(this);
+  client_->installEventFilter(this);
+}
+
+QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
+  switch (control.Kind()) {
+    case forms::ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      const auto& model = static_cast<forms::Label&>(control);
+      label->setAlignment(
+          (model.alignment == forms::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+          Qt::AlignTop);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case forms::ControlKind::GroupBox:
+      return new GroupBox(parent);
+    case forms::ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      auto& model = static_cast<forms::Button&>(control);
+      button->setDefault(model.isDefault);
+      button->setAutoDefault(false);
+      QObject::connect(button, &QPushButton::clicked, this, [this, &model] {
+        if (syncing_ > 0) return;
+        model.UserClick();
+      });
+      return button;
+    }
+    case forms::ControlKind::CheckBox: {
+      auto* box = new QCheckBox(parent);
+      auto& model = static_cast<forms::CheckBox&>(control);
+      QObject::connect(box, &QCheckBox::clicked, this, [this, &model](bool checked) {
+        if (syncing_ > 0) return;
+        model.UserSetChecked(checked);
+        SyncControl(model);
+      });
+      return box;
+    }
+    case forms::ControlKind::Edit: {
+      auto* line = new QLineEdit(parent);
+      TextBinding& binding = texts_[&control];
+      binding.model = &static_cast<forms::TextControl&>(control);
+      binding.line = line;
+      QObject::connect(line, &QLineEdit::textEdited, this,
+                       [this, &binding](const QString&) { UserEdited(binding); });
+      return line;
+    }
+    case forms::ControlKind::Memo: {
+      auto* memo = new QPlainTextEdit(parent);
+      const auto& model = static_cast<forms::Memo&>(control);
+      memo->setVerticalScrollBarPolicy(model.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAsNeeded);
+      memo->setTabChangesFocus(true);
+      memo->document()->setDocumentMargin(1);
+      TextBinding& binding = texts_[&control];
+      binding.model = &static_cast<forms::TextControl&>(control);
+      binding.memo = memo;
+      QObject::connect(memo, &QPlainTextEdit::textChanged, this,
+                       [this, &binding] { UserEdited(binding); });
+      return memo;
+    }
+    case forms::ControlKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(false);
+      auto& model = static_cast<forms::ComboBox&>(control);
+      items_[&control];
+      QObject::connect(combo, &QComboBox::activated, this, [this, &model](int index) {
+        if (syncing_ > 0) return;
+        model.UserPick(index);
+        SyncControl(model);
+      });
+      return combo;
+    }
+    case forms::ControlKind::ListBox: {
+      auto* list = new ListWidget(parent);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setUniformItemSizes(true);
+      auto& model = static_cast<forms::ListBox&>(control);
+      items_[&control];
+      auto select = [this, &model](int row) {
+        if (syncing_ > 0 || row < 0) return;
+        model.UserSelect(row);
+        SyncControl(model);
+      };
+      QObject::connect(list, &QListWidget::itemSelectionChanged, this,
+                       [list, select] { select(list->SelectedRow()); });
+      list->onClickOnSelected = select;
+      return list;
+    }
+  }
+  return new QWidget(parent);
+}
+
+void FormView::BuildControls() {
+  for (const auto& control : form_.Controls()) {
+    QWidget* parent = control->Parent() != nullptr ? WidgetOf(*control->Parent()) : client_;
+    if (parent == nullptr) parent = client_;
+    QWidget* widget = CreateWidget(*control, parent);
+    widget->setObjectName(FromWindows1252(control->Name()));
+    const forms::Bounds& place = control->Place();
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+    widget->installEventFilter(this);
+    widgets_[control.get()] = widget;
+  }
+}
+
+void FormView::BuildMenu(forms::MenuItem& item, QWidget* container) {
+  for (const auto& child : item.Children()) {
+    forms::MenuItem& model = *child;
+    QAction* action = nullptr;
+    if (model.IsSeparator()) {
+      action = new QAction(container);
+      action->setSeparator(true);
+      container->addAction(action);
+    } else if (!model.Children().empty()) {
+      auto* menu = new QMenu(container);
+      action = menu->menuAction();
+      container->addAction(action);
+      BuildMenu(model, menu);
+    } else {
+      action = new QAction(container);
+      container->addAction(action);
+      QObject::connect(action, &QAction::triggered, this, [this, &model] {
+        if (syncing_ > 0) return;
+        model.UserClick();
+        SyncMenuItem(model);
+        if (model.Parent() != nullptr) {
+          for (const auto& sibling : model.Parent()->Children()) SyncMenuItem(*sibling);
+        }
+      });
+    }
+    action->setObjectName(FromWindows1252(model.Name()));
+    if (!model.shortcut.empty()) {
+      action->setShortcut(
+          QKeySequence::fromString(FromWindows1252(model.shortcut), QKeySequence::PortableText));
+      action->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (model.radioItem) {
+      QActionGroup*& group = radioGroups_[{&item, model.groupIndex}];
+      if (group == nullptr) {
+        group = new QActionGroup(container);
+        // The model may leave a group with no item checked; the view must be able to too.
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      group->addAction(action);
+    }
+    actions_[&model] = action;
+    SyncMenuItem(model);
+  }
+}
+
+void FormView::SetTabOrder() {
+  std::vector<QWidget*> chain;
+  std::function<void(const forms::Control*)> walk = [&](const forms::Control* parent) {
+    std::vector<const forms::Control*> children;
+    for (const auto& control : form_.Controls()) {
+      if (control->Parent() == parent && control->TabOrder() >= 0)
+        children.push_back(control.get());
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const forms::Control* a, const forms::Control* b) {
+                       return a->TabOrder() < b->TabOrder();
+                     });
+    for (const forms::Control* child : children) {
+      QWidget* widget = WidgetOf(*child);
+      if (child->Kind() == forms::ControlKind::GroupBox) {
+        walk(child);
+      } else if (widget != nullptr) {
+        chain.push_back(widget);
+      }
+    }
+  };
+  walk(nullptr);
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FormView::ControlChanged(forms::Control& control) {
+  if (&control == editing_) {
+    // The user's own change is put back whole once the model has dealt with it; everything
+    // else about the control can show at once.
+    auto found = widgets_.find(&control);
+    if (found != widgets_.end()) {
+      ++syncing_;
+      found->second->setEnabled(control.Enabled());
+      if (auto* line = qobject_cast<QLineEdit*>(found->second)) {
+        const auto& text = static_cast<const forms::TextControl&>(control);
+        line->setReadOnly(text.ReadOnly());
+        line->setProperty(kMaxLengthProperty, text.MaxLength());
+      } else if (auto* memo = qobject_cast<QPlainTextEdit*>(found->second)) {
+        const auto& text = static_cast<const forms::TextControl&>(control);
+        memo->setReadOnly(text.ReadOnly());
+        memo->setProperty(kMaxLengthProperty, text.MaxLength());
+      }
+      --syncing_;
+    }
+    return;
+  }
+  SyncControl(control);
+}
+
+void FormView::MenuChanged(forms::MenuItem& item) {
+  SyncMenuItem(item);
+}
+
+void FormView::FormChanged(forms::Form&) {
+  SyncForm();
+}
+
+void FormView::SyncControl(forms::Control& control) {
+  QWidget* widget = WidgetOf(control);
+  if (widget == nullptr) return;
+  ++syncing_;
+  widget->setEnabled(control.Enabled());
+  widget->setVisible(control.Visible());
+  const QString hint = FromWindows1252(control.Hint());
+  widget->setToolTip(control.ShowHint() ? hint : QString());
+  widget->setProperty(kHintProperty, hint);
+  const QString caption = FromWindows1252(control.Caption());
+  switch (control.Kind()) {
+    case forms::ControlKind::Label:
+      static_cast<QLabel*>(widget)->setText(caption);
+      SyncLabelGeometry(control);
+      break;
+    case forms::ControlKind::GroupBox:
+      static_cast<QGroupBox*>(widget)->setTitle(caption);
+      break;
+    case forms::ControlKind::Button:
+      static_cast<QPushButton*>(widget)->setText(caption);
+      break;
+    case forms::ControlKind::CheckBox: {
+      auto* box = static_cast<QCheckBox*>(widget);
+      box->setText(caption);
+      box->setChecked(static_cast<forms::CheckBox&>(control).Checked());
+      break;
+    }
+    case forms::ControlKind::Edit:
+    case forms::ControlKind::Memo:
+      SyncText(texts_[&control]);
+      break;
+    case forms::ControlKind::ComboBox: {
+      auto& model = static_cast<forms::ComboBox&>(control);
+      auto* combo = static_cast<QComboBox*>(widget);
+      SyncItems(model, combo);
+      combo->setMaxVisibleItems(model.DropDownCount());
+      combo->setCurrentIndex(model.ItemIndex());
+      break;
+    }
+    case forms::ControlKind::ListBox: {
+      auto& model = static_cast<forms::ListBox&>(control);
+      auto* list = static_cast<ListWidget*>(widget);
+      SyncItems(model, list);
+      if (list->SelectedRow() != model.ItemIndex()) {
+        if (model.ItemIndex() < 0) {
+          list->clearSelection();
+          list->setCurrentItem(nullptr);
+        } else {
+          list->setCurrentRow(model.ItemIndex(), QItemSelectionModel::ClearAndSelect);
+          list->scrollToItem(list->currentItem());
+        }
+      }
+      break;
+    }
+  }
+  --syncing_;
+}
+
+void FormView::SyncText(TextBinding& binding) {
+  const forms::TextControl& model = *binding.model;
+  const QString text = FromWindows1252(model.Text());
+  ++syncing_;
+  if (binding.line != nullptr) {
+    QLineEdit& line = *binding.line;
+    line.setReadOnly(model.ReadOnly());
+    line.setProperty(kMaxLengthProperty, model.MaxLength());
+    if (line.text() != text) line.setText(text);
+  } else {
+    QPlainTextEdit& memo = *binding.memo;
+    memo.setReadOnly(model.ReadOnly());
+    if (model.ReadOnly()) {
+      // Read-only text can still be selected and copied from the keyboard.
+      memo.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    memo.setProperty(kMaxLengthProperty, model.MaxLength());
+    if (DocumentText(memo) != text) memo.setPlainText(text);
+  }
+  binding.shown = text;
+  --syncing_;
+}
+
+void FormView::SyncItems(forms::ItemsControl& model, QWidget* widget) {
+  std::vector<std::string>& shown = items_[&model].items;
+  const std::vector<std::string>& wanted = model.Items();
+  auto* combo = qobject_cast<QComboBox*>(widget);
+  auto* list = qobject_cast<QListWidget*>(widget);
+  const bool extends =
+      wanted.size() >= shown.size() && std::equal(shown.begin(), shown.end(), wanted.begin());
+  if (!extends) {
+    if (combo != nullptr) combo->clear();
+    if (list != nullptr) list->clear();
+    shown.clear();
+  }
+  for (std::size_t i = shown.size(); i < wanted.size(); ++i) {
+    const QString text = FromWindows1252(wanted[i]);
+    if (combo != nullptr) combo->addItem(text);
+    if (list != nullptr) {
+      auto* item = new QListWidgetItem(text, list);
+      item->setSizeHint(QSize(0, static_cast<forms::ListBox&>(model).itemHeight));
+    }
+    shown.push_back(wanted[i]);
+  }
+}
+
+void FormView::SyncLabelGeometry(forms::Control& control) {
+  auto& label = static_cast<forms::Label&>(control);
+  QWidget* widget = WidgetOf(control);
+  const forms::Bounds& place = control.Place();
+  if (!label.autoSize) return;
+  // An auto-sized label fits its caption; a right-aligned one keeps its right edge.
+  const int width = std::max(1, widget->sizeHint().width());
+  const int left =
+      label.alignment == forms::Alignment::Right ? place.left + place.width - width : place.left;
+  widget->setGeometry(left, place.top, width, place.height);
+}
+
+void FormView::SyncMenuItem(forms::MenuItem& item) {
+  QAction* action = ActionOf(item);
+  if (action == nullptr) return;
+  ++syncing_;
+  if (!item.IsSeparator()) action->setText(FromWindows1252(item.Caption()));
+  action->setEnabled(item.Enabled());
+  action->setCheckable(item.radioItem || item.Checked());
+  action->setChecked(item.Checked());
+  --syncing_;
+}
+
+void FormView::SyncForm() {
+  if (window_ == nullptr) return;
+  ++syncing_;
+  window_->setWindowTitle(FromWindows1252(form_.Caption()));
+  client_->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
+  if (auto* mainWindow = qobject_cast<QMainWindow*>(window_.data())) {
+    mainWindow->setFixedSize(form_.ClientWidth(),
+                             form_.ClientHeight() + mainWindow->menuBar()->sizeHint().height());
+  }
+  if (positioned_ && window_->pos() != QPoint(form_.Left(), form_.Top())) {
+    window_->move(form_.Left(), form_.Top());
+  }
+  if (form_.Visible() && !window_->isVisible() && !showPending_) {
+    if (form_.HasMenu()) {
+      ShowWindow();
+    } else {
+      // The form places itself in its OnShow, which runs after this: show it once that has
+      // run, where it belongs.
+      showPending_ = true;
+      QMetaObject::invokeMethod(
+          this, [this] { ShowWindow(); }, Qt::QueuedConnection);
+    }
+  } else if (!form_.Visible() && window_->isVisible()) {
+    window_->hide();
+    --syncing_;
+    if (onHidden) onHidden();
+    return;
+  }
+  --syncing_;
+}
+
+void FormView::ShowWindow() {
+  showPending_ = false;
+  if (window_ == nullptr || !form_.Visible() || window_->isVisible()) return;
+  ++syncing_;
+  if (!positioned_ && form_.position == forms::FormPosition::ScreenCenter) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+      const QRect area = screen->availableGeometry();
+      const QSize outer = window_->size() + Decorations();
+      window_->move(area.center().x() - outer.width() / 2, area.center().y() - outer.height() / 2);
+    }
+  } else {
+    window_->move(form_.Left(), form_.Top());
+  }
+  positioned_ = true;
+  window_->setWindowModality(form_.Modal() ? Qt::WindowModal : Qt::NonModal);
+  window_->show();
+  window_->activateWindow();
+  everShown_ = true;
+  --syncing_;
+  UpdateFrameInModel();
+}
+
+void FormView::SetFrameEstimate(int width, int height) {
+  if (everShown_) return;
+  form_.frameWidth = width + (window_->width() - form_.ClientWidth());
+  form_.frameHeight = height + (window_->height() - form_.ClientHeight());
+}
+
+QSize FormView::Decorations() const {
+  if (window_ == nullptr || !everShown_) return {};
+  return window_->frameGeometry().size() - window_->geometry().size();
+}
+
+void FormView::UpdateFrameInModel() {
+  if (window_ == nullptr) return;
+  const QRect frame = window_->frameGeometry();
+  form_.frameWidth = frame.width() - form_.ClientWidth();
+  form_.frameHeight = frame.height() - form_.ClientHeight();
+  if (window_->isVisible() && (form_.Left() != frame.x() || form_.Top() != frame.y())) {
+    form_.SetPosition(frame.x(), frame.y());
+  }
+}
+
+void FormView::UserEdited(TextBinding& binding) {
+  if (syncing_ > 0) return;
+  const bool isLine = binding.line != nullptr;
+  const QString now = isLine ? binding.line->text() : DocumentText(*binding.memo);
+  if (now == binding.shown) return;
+  const int caret = isLine ? binding.line->cursorPosition() : binding.memo->textCursor().position();
+  const Change change = Difference(binding.shown, now, caret);
+  const std::string before = binding.model->Text();
+
+  const forms::Control* outer = editing_;
+  editing_ = binding.model;
+  binding.model->UserReplace(change.position, change.removed, ToWindows1252(change.inserted));
+  editing_ = outer;
+
+  // The model may have refused, cut, capitalised or corrected the change: show its text.
+  const QString text = FromWindows1252(binding.model->Text());
+  if (now != text) {
+    const int place =
+        binding.model->Text() == before ? change.position : binding.model->CaretPosition();
+    ++syncing_;
+    if (isLine) {
+      binding.line->setText(text);
+      binding.line->setCursorPosition(place);
+    } else {
+      binding.memo->setPlainText(text);
+      QTextCursor cursor = binding.memo->textCursor();
+      cursor.setPosition(std::clamp(place, 0, static_cast<int>(text.size())));
+      binding.memo->setTextCursor(cursor);
+    }
+    --syncing_;
+  }
+  binding.shown = text;
+  SyncControl(*binding.model);
+}
+
+void FormView::UserKey(int key) {
+  form_.UserKey(key);
+}
+
+void FormView::UserClosed(bool isMainWindow) {
+  if (!form_.Visible()) return;
+  if (!form_.App().AcceptsInput(form_)) return;
+  form_.App().UserEvent([this] { form_.Close(); });
+  if (isMainWindow) form_.App().Terminate();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                             event->type() == QEvent::Show)) {
+    if (syncing_ == 0 || event->type() == QEvent::Show) UpdateFrameInModel();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const int key = KeyCode(*keyEvent);
+  if (key == 0) return false;
+  const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::NoModifier) return false;
+  // A memo that wants returns keeps its Enter; every other Enter and Escape in the form
+  // goes to the form first, which then presses its default button.
+  if (key == forms::kKeyEnter) {
+    for (const auto& [model, binding] : texts_) {
+      if (binding.memo != nullptr && binding.memo == watched &&
+          static_cast<const forms::Memo*>(model)->wantReturns) {
+        return false;
+      }
+    }
+  }
+  UserKey(key);
+  return true;
+}
+
+}  // namespace brastel::qt

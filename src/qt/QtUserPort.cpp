@@ -1,0 +1,63 @@
+#include "qt/QtUserPort.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "qt/Windows1252.h"
+
+namespace brastel::qt {
+
+QString QtFileFilter(const std::string& filter) {
+  const QStringList parts = FromWindows1252(filter).split(u'|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    // Qt reads the patterns from the parentheses of the description, so they must be the
+    // entry's own patterns, separated by spaces.
+    const qsizetype open = description.lastIndexOf(u'(');
+    if (open > 0 && description.endsWith(u')')) description = description.left(open).trimmed();
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    entries.append(description + QStringLiteral(" (") + patterns.simplified() + u')');
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+QWidget* QtUserPort::Parent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return window_;
+}
+
+forms::MessageAnswer QtUserPort::ShowMessage(const forms::MessageBoxRequest& request) {
+  QMessageBox box(Parent());
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(FromWindows1252(request.caption));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(FromWindows1252(request.text));
+  if (request.buttons == forms::MessageButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(request.defaultButton == 1 ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+  }
+  box.exec();
+  if (request.buttons == forms::MessageButtons::Ok) return forms::MessageAnswer::Ok;
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? forms::MessageAnswer::Yes
+                                                             : forms::MessageAnswer::No;
+}
+
+std::optional<std::string> QtUserPort::ChooseFileToOpen(const forms::OpenFileRequest& request) {
+  const QString path =
+      QFileDialog::getOpenFileName(Parent(), QString(), QString(), QtFileFilter(request.filter));
+  if (path.isEmpty()) return std::nullopt;
+  // A path is the file system's bytes, not a text of the program.
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace brastel::qt

@@ -1,0 +1,30 @@
+#pragma once
+// The user port of the real program: modal Qt message boxes and the Qt file dialog.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "forms/UserPort.h"
+
+namespace brastel::qt {
+
+// "Gameboy Advance Rom (*.gba)|*.gba|Any File (*.*)|*.*" as Qt writes it:
+// "Gameboy Advance Rom (*.gba);;Any File (*.*)".
+QString QtFileFilter(const std::string& filter);
+
+class QtUserPort : public forms::UserPort {
+ public:
+  // The window the boxes belong to when no other window of the program is active.
+  void SetWindow(QWidget* window) { window_ = window; }
+
+  forms::MessageAnswer ShowMessage(const forms::MessageBoxRequest& request) override;
+  std::optional<std::string> ChooseFileToOpen(const forms::OpenFileRequest& request) override;
+
+ private:
+  QWidget* Parent() const;
+
+  QPointer<QWidget> window_;
+};
+
+}  // namespace brastel::qt
