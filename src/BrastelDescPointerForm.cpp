@@ -1,6 +1,7 @@
 #include "BrastelDescPointerForm.h"
 
 #include "BrastelMainForm.h"
+#include "image/ImageLoading.h"
 #include "image/ImageWriting.h"
 #include "image/RomAccess.h"
 #include "text/TextUtilities.h"
@@ -69,6 +70,8 @@ void TDescPointerForm::OKButtonClick() {
   move.descOffset = HexToInt(t);
   WriteDescPointer(rom, i);
   const bool written = rom.RomOut.Close();
+  // Other moves' descriptions may lie over the pointer bytes just written.
+  ReloadDescriptions(rom, i);
   if (!written) {
     // The pointer may hold some of the new bytes: take the offset the file now designates.
     move.descOffset = static_cast<std::int32_t>(

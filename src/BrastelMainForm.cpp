@@ -245,6 +245,8 @@ void TMainForm::Save1Click() {
     // Some bytes may have landed and some not: memory follows what the file now holds.
     ReloadMove(rom, idx);
   }
+  // Other moves' descriptions may lie over the bytes just written.
+  ReloadDescriptions(rom, idx);
   UpdateMoveListBox();
 }
 
@@ -468,6 +470,8 @@ void TMainForm::ChangeNamesCase(int mode) {
   // The refill reads the names back from the image, so memory shows what the file holds
   // even when some of them did not land.
   if (!rom.RomOut.Close()) ShowAttention(Text(TextId::CouldNotSave));
+  // Descriptions may lie over the name slots just written.
+  ReloadDescriptions(rom, -1);
   UpdateMoveListBox();
 }
 

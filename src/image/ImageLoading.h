@@ -26,6 +26,10 @@ void ReadMoveNames(GameImage& image);
 // Re-reads from the image everything a save of move i writes, so that memory matches the
 // file after a write that did not fully land.
 void ReloadMove(GameImage& image, int i);
+// Measures again the room and reads again the description of every move but keep (-1: none
+// kept) whose span RomOut's last write touched: hacked tables point descriptions into names,
+// records and one another's text, so bytes just written may change what they hold.
+void ReloadDescriptions(GameImage& image, int keep);
 
 struct OpenOutcome {
   ImageHeader header;

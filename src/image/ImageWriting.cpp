@@ -22,7 +22,10 @@ void WriteMoveName(GameImage& image, int i) {
 void WriteMoveDesc(GameImage& image, int i) {
   const MoveClass& move = image.Moves[i];
   // Such an offset has room -1 and would only put a terminator where the file has no byte.
-  if (move.descOffset < 0 || move.descOffset >= image.RomOut.FileSize()) return;
+  // A description that had room when it was read is written even so: if the file has been
+  // cut short since, its bytes are refused and the save reports that they did not land.
+  if (move.descOffset < 0) return;
+  if (move.room < 0 && move.descOffset >= image.RomOut.FileSize()) return;
   image.RomOut.Seek(static_cast<std::uint32_t>(move.descOffset));
   WriteGameString(image.RomOut, move.description, move.room);
 }

@@ -8,8 +8,8 @@ namespace brastel {
 
 // The 13-byte name slot of move i.
 void WriteMoveName(GameImage& image, int i);
-// room bytes of the description and a closing 0xFF at its offset; nothing when the offset
-// lies at or past the end of the file.
+// room bytes of the description and a closing 0xFF at its offset; nothing when its offset lay
+// at or past the end of the file when it was read (room -1).
 void WriteMoveDesc(GameImage& image, int i);
 // Name slot, battle bytes 0..8, description, and, for a game with contest tables, bytes 0
 // and 1 of the contest record and bytes 1 and 2 of the record of the move's contest effect

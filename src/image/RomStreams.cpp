@@ -24,7 +24,9 @@ RomInStream::~RomInStream() {
 
 bool RomInStream::Open(const std::string& path) {
   Close();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO chosen by mistake is refused below instead of waiting for a
+  // writer forever; reads of a regular file are unaffected.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info {};
   // A directory opens for reading on POSIX but holds no bytes to read.
@@ -90,6 +92,7 @@ RomOutStream::~RomOutStream() {
 bool RomOutStream::Open(const std::string& path) {
   if (IsOpen()) Close();
   pending_.clear();
+  touched_.clear();
   puts_ = 0;
   pos_ = 0;
   size_ = 0;
@@ -116,6 +119,11 @@ void RomOutStream::Seek(std::uint32_t offset) {
 
 void RomOutStream::Put(std::uint8_t b) {
   const std::int64_t at = pos_++;
+  if (!touched_.empty() && touched_.back().second == at) {
+    ++touched_.back().second;
+  } else {
+    touched_.emplace_back(at, at + 1);
+  }
   if (fd_ < 0) {
     failed_ = true;
     return;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brastel {
@@ -72,6 +73,11 @@ class RomOutStream {
 
   void SetFaultPlan(const WriteFaultPlan& plan) { faults_ = plan; }
 
+  // Half-open ranges of every position put since the last open, landed or not: what memory
+  // read from the file may have to read again.
+  using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
+  const Ranges& Touched() const { return touched_; }
+
  private:
   bool FlushPending();
 
@@ -84,6 +90,7 @@ class RomOutStream {
   std::int64_t pendingStart_ = 0;
   std::vector<std::uint8_t> pending_;
   WriteFaultPlan faults_;
+  Ranges touched_;
 };
 
 }  // namespace brastel

@@ -4,6 +4,8 @@
 
 #include "TempFile.h"
 #include "image/ImageLoading.h"
+#include "image/ImageWriting.h"
+#include "image/RomAccess.h"
 #include "image/StandardTestImage.h"
 
 namespace brastel {
@@ -263,6 +265,7 @@ TEST_F(ImageLoadingTest, ReloadMoveRereadsOnlyThatMove) {
   expected.priority = -2;
   expected.flags = MoveFlags(9);
   expected.description = "CD";
+  expected.room = 2;  // the new terminator ends the span where "DESC10" ran on
   expected.contestEffect = 12;
   expected.contestType = 2;
   EXPECT_EQ(image->Moves[9], expected);
@@ -274,6 +277,32 @@ TEST_F(ImageLoadingTest, ReloadMoveRereadsOnlyThatMove) {
   EXPECT_EQ(image->ContestEffects[12].appeal, 4);
   EXPECT_EQ(image->ContestEffects[12].jam, 5);
   EXPECT_EQ(image->ContestEffects[13], effectsBefore[13]);
+}
+
+TEST_F(ImageLoadingTest, ReloadDescriptionsRereadsOnlyTheDescriptionsAWriteTouched) {
+  WriteImage("BPEE", 0);
+  const TableOffsets& at = FindSupportedGame("BPEE", 0)->offsets;
+  // Move 5 points into the middle of move 4's text, as hacked tables do.
+  const auto desc4 = static_cast<std::uint32_t>(kStandardDescriptionsStart + 6 * 4);
+  const std::uint32_t inside = desc4 + 2;
+  Poke(path, at.DescPointersOffset + 4 * 5,
+       {static_cast<std::uint8_t>(inside), static_cast<std::uint8_t>(inside >> 8),
+        static_cast<std::uint8_t>(inside >> 16), 0x08});
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  ASSERT_EQ(image->Moves[4].descOffset, static_cast<std::int32_t>(desc4));
+  ASSERT_EQ(image->Moves[5].description, "SC5");
+  image->Moves[7].description = "not read again";
+
+  image->Moves[4].description = "AB";
+  ASSERT_TRUE(image->RomOut.Open(path));
+  WriteMoveDesc(*image, 4);
+  ASSERT_TRUE(image->RomOut.Close());
+  ReloadDescriptions(*image, 4);
+
+  EXPECT_EQ(image->Moves[4].description, "AB");
+  EXPECT_EQ(image->Moves[5].description, "");
+  EXPECT_EQ(image->Moves[5].room, MeasureRoom(image->RomIn, inside));
+  EXPECT_EQ(image->Moves[7].description, "not read again");
 }
 
 }  // namespace

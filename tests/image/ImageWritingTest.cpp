@@ -140,11 +140,12 @@ TEST_F(ImageWritingTest, NothingIsWrittenAtOrPastTheEndOfTheFile) {
   expected[kStandardImageSize - 2] = 0xFF;
   EXPECT_TRUE(ReadBytes(path) == expected);
 
-  // A shorter file: the same offsets now lie past its end.
+  // A shorter file: the same offsets now lie past its end. Move 4 had room when it was read,
+  // so the file was cut short since: its description cannot land, and the save says so.
   Bytes shorter(before.begin(), before.begin() + 0x800000);
   WriteBytes(path, shorter);
   ASSERT_TRUE(Save(3));
-  ASSERT_TRUE(Save(4));
+  EXPECT_FALSE(Save(4));
   EXPECT_EQ(ReadBytes(path).size(), shorter.size());
 }
 
