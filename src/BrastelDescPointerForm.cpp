@@ -79,7 +79,7 @@ void TDescPointerForm::OKButtonClick() {
   }
   const bool moved = move.descOffset != previousOffset || written;
   if (moved) {
-    move.room = MeasureRoom(rom.RomIn, static_cast<std::uint32_t>(move.descOffset));
+    move.room = DescriptionRoom(rom.RomIn, static_cast<std::uint32_t>(move.descOffset));
     move.description =
         ReadGameString(rom.RomIn, static_cast<std::uint32_t>(move.descOffset), move.room);
     mainForm_.UpdateDesc();

@@ -55,13 +55,19 @@ void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffec
   in.Seek(offset);
   for (ContestClass& effect : effects) {
     effect.description.clear();
-    for (int c = in.Get(); c != -1 && c != Terminator; c = in.Get()) {
-      effect.description += DecodeChar(static_cast<std::uint8_t>(c));
+    int length = 0;
+    for (int c = in.Get(); c != -1 && c != Terminator; c = in.Get(), ++length) {
+      if (length < kMaxDescriptionRoom)
+        effect.description += DecodeChar(static_cast<std::uint8_t>(c));
     }
   }
 }
 
 }  // namespace
+
+int DescriptionRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache) {
+  return std::min(MeasureRoom(in, offset, cache), kMaxDescriptionRoom);
+}
 
 ImageHeader ReadHeader(RomInStream& in) {
   ImageHeader header;
@@ -98,7 +104,7 @@ void LoadTables(GameImage& image) {
   RoomScanCache cache;
   for (MoveClass& move : image.Moves) {
     const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
-    move.room = MeasureRoom(in, descOffset, &cache);
+    move.room = DescriptionRoom(in, descOffset, &cache);
     move.description = ReadGameString(in, descOffset, move.room, cache);
   }
 
@@ -130,7 +136,7 @@ void ReloadMove(GameImage& image, int i) {
   ReadBattleRecord(in, move, false);
   // A description cut short by a failed write ends sooner than it did: its span is measured
   // again, as a fresh opening would.
-  move.room = MeasureRoom(in, static_cast<std::uint32_t>(move.descOffset));
+  move.room = DescriptionRoom(in, static_cast<std::uint32_t>(move.descOffset));
   move.description = ReadGameString(in, static_cast<std::uint32_t>(move.descOffset), move.room);
 
   if (!offsets.HasContestTables()) return;
@@ -160,7 +166,7 @@ void ReloadDescriptions(GameImage& image, int keep) {
     });
     if (!overlaps) continue;
     const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
-    move.room = MeasureRoom(image.RomIn, descOffset, &cache);
+    move.room = DescriptionRoom(image.RomIn, descOffset, &cache);
     move.description = ReadGameString(image.RomIn, descOffset, move.room, cache);
   }
 }

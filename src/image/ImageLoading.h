@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image/GameImage.h"
+#include "image/RomAccess.h"
 
 namespace brastel {
 
@@ -12,6 +13,16 @@ struct ImageHeader {
   std::string code;  // four bytes at 0xAC, each taken as one character
   std::uint8_t version = 0xFF;
 };
+
+// The most game characters a description is given room for, and the most a contest-effect
+// description is read with. A pointer into megabytes of zeros or of free 0xFF space would
+// otherwise hand every move pointing there a text of millions of characters (gigabytes for
+// 354 moves, and minutes to save one); no description of the games comes near this.
+inline constexpr int kMaxDescriptionRoom = 4096;
+
+// MeasureRoom held at kMaxDescriptionRoom: the room a description is shown, edited and saved
+// within. Saving writes inside the measured span all the same.
+int DescriptionRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache = nullptr);
 
 ImageHeader ReadHeader(RomInStream& in);
 // "1.0" for version 0, "1.1" for any other.

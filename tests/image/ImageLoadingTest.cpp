@@ -132,6 +132,23 @@ TEST_F(ImageLoadingTest, PointersAtTheEndOfTheOffsetRange) {
   EXPECT_EQ(Move(4).description, "");
 }
 
+TEST_F(ImageLoadingTest, TextsRunningThroughMegabytesOfZerosAreHeldAtTheLimit) {
+  // Only a header: every pointer leads to offset 0, whose zeros (spaces) never end, and the
+  // first contest description runs to the end of the file.
+  Bytes bytes(kStandardImageSize, 0x00);
+  Place(bytes, 0xAC, {'B', 'P', 'E', 'E'});
+  WriteBytes(path, bytes);
+
+  ASSERT_NE(OpenImage(*image, path).game, nullptr);
+  for (int i : {0, 353}) {
+    EXPECT_EQ(Move(i).room, kMaxDescriptionRoom) << i;
+    EXPECT_EQ(Move(i).description.size(), static_cast<std::size_t>(kMaxDescriptionRoom)) << i;
+  }
+  EXPECT_EQ(image->ContestEffects[0].description.size(),
+            static_cast<std::size_t>(kMaxDescriptionRoom));
+  EXPECT_EQ(image->ContestEffects[1].description, "");
+}
+
 TEST_F(ImageLoadingTest, DescriptionsSharingOneRunOfFreeBytes) {
   // Every pointer leads into one run of 0xFF that lasts to the end of the file, in an order
   // that jumps back and forth.
@@ -160,7 +177,9 @@ TEST_F(ImageLoadingTest, DescriptionsSharingOneRunOfFreeBytes) {
     EXPECT_EQ(Move(i).descOffset, static_cast<std::int32_t>(targets[i])) << i;
     // A span before the text ends where the text begins.
     const std::uint32_t spanEnd = targets[i] < targets[7] ? targets[7] : 0xFFFFFF;
-    EXPECT_EQ(Move(i).room, static_cast<int>(spanEnd - targets[i] - 1)) << i;
+    EXPECT_EQ(Move(i).room,
+              std::min(static_cast<int>(spanEnd - targets[i] - 1), kMaxDescriptionRoom))
+        << i;
     EXPECT_EQ(Move(i).description, i == 7 ? "AB" : "") << i;
   }
 }
