@@ -267,10 +267,11 @@ void CheckLoaded(const Image& image, const brastel::GameImage& rom) {
     Check(move.room < 0 || pointer + static_cast<std::int64_t>(move.room) + 1 <
                                static_cast<std::int64_t>(image.Size()),
           "room past the end", i, move.room);
-    if (const std::optional<int> room = ReferenceRoom(image, pointer)) {
-      Check(move.room == *room, "room", move.room, *room);
-      Check(move.description == ReferenceString(image, pointer, *room), "description", i);
-    }
+    // A span longer than the walk is longer than any room a description is given.
+    const int room =
+        std::min(ReferenceRoom(image, pointer).value_or(kMaxDescriptionRoom), kMaxDescriptionRoom);
+    Check(move.room == room, "room", move.room, room);
+    Check(move.description == ReferenceString(image, pointer, room), "description", i);
     if (offsets.HasContestTables()) {
       const std::uint64_t contest = offsets.ContestDataOffset + 8ull * i;
       Check(move.contestEffect == (image.Get(contest) & 0xFF), "contest effect", i);
