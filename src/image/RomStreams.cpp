@@ -16,6 +16,20 @@ constexpr std::size_t kReadAhead = 4096;
 // A run of puts longer than this goes out in pieces rather than growing the buffer.
 constexpr std::size_t kMaxPending = 1 << 16;
 
+// The descriptor of path when it is a regular file, else -1: a directory opens for reading
+// on POSIX but holds no bytes, and a device or FIFO is no image. Its size goes to *size.
+int OpenRegularFile(const std::string& path, int flags, std::int64_t* size) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  *size = info.st_size;
+  return fd;
+}
+
 }  // namespace
 
 RomInStream::~RomInStream() {
@@ -26,16 +40,9 @@ bool RomInStream::Open(const std::string& path) {
   Close();
   // Non-blocking, so that a FIFO chosen by mistake is refused below instead of waiting for a
   // writer forever; reads of a regular file are unaffected.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat info {};
-  // A directory opens for reading on POSIX but holds no bytes to read.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
-  return true;
+  std::int64_t size = 0;
+  fd_ = OpenRegularFile(path, O_RDONLY | O_NONBLOCK, &size);
+  return fd_ >= 0;
 }
 
 void RomInStream::Close() {
@@ -99,15 +106,8 @@ bool RomOutStream::Open(const std::string& path) {
   failed_ = true;
   if (faults_.failOpen) return false;
   // No O_CREAT and no O_TRUNC: the image is changed in place or not at all.
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
-  size_ = info.st_size;
+  fd_ = OpenRegularFile(path, O_RDWR, &size_);
+  if (fd_ < 0) return false;
   failed_ = false;
   return true;
 }
