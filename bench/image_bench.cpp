@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "document/ImageDocument.h"
 #include "image/ImageLoading.h"
 #include "image/ImageWriting.h"
 #include "image/StandardTestImage.h"
@@ -72,11 +73,11 @@ const BenchImages& Images() {
 }
 
 void Open(benchmark::State& state, const std::string& path) {
-  auto image = std::make_unique<GameImage>();
+  auto document = std::make_unique<brastel::ImageDocument>();
   for (auto _ : state) {
-    const brastel::OpenOutcome outcome = brastel::OpenImage(*image, path);
+    const brastel::OpenOutcome outcome = document->Open(path);
     if (outcome.game == nullptr) state.SkipWithError("image not supported");
-    benchmark::DoNotOptimize(image->Moves);
+    benchmark::DoNotOptimize(document->Moves());
   }
 }
 
@@ -109,15 +110,23 @@ void BM_SaveMoveBeforeFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveMoveBeforeFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_SaveMoveWithClose(benchmark::State& state) {
-  auto image = std::make_unique<GameImage>();
-  const std::string path = Images().Emerald();
-  if (brastel::OpenImage(*image, path).game == nullptr) state.SkipWithError("not supported");
+// The whole of Save as the window runs it: the check that the file is still the one opened,
+// the write, the close, and the reading of every table again.
+void BM_DocumentSaveMove(benchmark::State& state) {
+  auto document = std::make_unique<brastel::ImageDocument>();
+  if (document->Open(Images().Emerald()).game == nullptr) state.SkipWithError("not supported");
+  brastel::MoveClass edited = document->Moves()[100];
+  bool odd = false;
   for (auto _ : state) {
-    if (!brastel::SaveMove(*image, path, 100)) state.SkipWithError("save failed");
+    // A different power each time, so that every save writes something new.
+    edited.power = odd ? 40 : 50;
+    odd = !odd;
+    if (document->SaveMove(100, edited, nullptr) != brastel::WriteOutcome::Written) {
+      state.SkipWithError("save failed");
+    }
   }
 }
-BENCHMARK(BM_SaveMoveWithClose)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentSaveMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

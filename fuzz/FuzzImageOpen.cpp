@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "BrastelProject.h"
+#include "BrastelEditor.h"
 #include "forms/ScriptedUserPort.h"
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"

@@ -1,9 +1,5 @@
 #include "BrastelDescPointerForm.h"
 
-#include "BrastelMainForm.h"
-#include "image/ImageLoading.h"
-#include "image/ImageWriting.h"
-#include "image/RomAccess.h"
 #include "text/TextUtilities.h"
 
 namespace brastel {
@@ -11,8 +7,8 @@ namespace brastel {
 using forms::Bounds;
 
 TDescPointerForm::TDescPointerForm(forms::Application& application, EditorState& state,
-                                   TMainForm& mainForm)
-    : forms::Form(application, "DescPointerForm"), state_(state), mainForm_(mainForm) {
+                                   forms::Form& owner)
+    : forms::Form(application, "DescPointerForm"), state_(state), owner_(owner) {
   SetCaption("Description Pointer");
   SetClientSize(172, 87);
   borderStyle = forms::BorderStyle::ToolWindow;
@@ -36,13 +32,21 @@ TDescPointerForm::TDescPointerForm(forms::Application& application, EditorState&
   CancelButton->OnClick = [this] { CancelButtonClick(); };
 }
 
+void TDescPointerForm::ShowAttention(const std::string& text) {
+  App().MessageBox(text, Text(TextId::AttentionCaption));
+}
+
 void TDescPointerForm::FormShow() {
-  const std::string& caption = mainForm_.Text(TextId::DescriptionPointer);
+  const std::string& caption = Text(TextId::DescriptionPointer);
   SetCaption(caption);
   DescPointerLabel->SetCaption(caption);
-  DescPointerEdit->SetText(mainForm_.DescPointerEdit->Text());
-  SetPosition(mainForm_.Left() + mainForm_.Width() / 2 - Width() / 2,
-              mainForm_.Top() + mainForm_.Height() / 2 - Height() / 2);
+  const MoveTable& moves = state_.Document.Moves();
+  DescPointerEdit->SetText(
+      MoveIndex >= 0 && MoveIndex < kMoveCount
+          ? ToHex(static_cast<std::uint32_t>(moves[static_cast<std::size_t>(MoveIndex)].descOffset))
+          : "");
+  SetPosition(owner_.Left() + owner_.Width() / 2 - Width() / 2,
+              owner_.Top() + owner_.Height() / 2 - Height() / 2);
 }
 
 void TDescPointerForm::FormKeyDown(int& key) {
@@ -56,36 +60,28 @@ void TDescPointerForm::CancelButtonClick() {
 void TDescPointerForm::OKButtonClick() {
   const std::string t = DescPointerEdit->Text();
   if (t.empty() || !IsHexDigits(t)) {
-    mainForm_.ShowAttention(mainForm_.Text(TextId::OffsetMustBeHex));
+    ShowAttention(Text(TextId::OffsetMustBeHex));
     return;
   }
-  GameImage& rom = state_.Rom;
-  if (!rom.RomOut.Open(mainForm_.OpenDialog1.FileName)) {
-    mainForm_.ShowAttention(mainForm_.Text(TextId::CouldNotSave));
+  ImageDocument& document = state_.Document;
+  if (MoveIndex < 0 || MoveIndex >= kMoveCount) return;
+  const std::int32_t previousOffset =
+      document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset;
+  const WriteOutcome outcome = document.Repoint(MoveIndex, static_cast<std::uint32_t>(HexToInt(t)));
+  if (WroteNothing(outcome)) {
+    ShowAttention(Text(outcome == WriteOutcome::FileChanged ? TextId::FileChangedOnDisk
+                                                            : TextId::CouldNotSave));
     return;
   }
-  const int i = mainForm_.MoveListBox->ItemIndex();
-  MoveClass& move = rom.Moves[static_cast<std::size_t>(i)];
-  const std::int32_t previousOffset = move.descOffset;
-  move.descOffset = HexToInt(t);
-  WriteDescPointer(rom, i);
-  const bool written = rom.RomOut.Close();
-  // Other moves' descriptions may lie over the pointer bytes just written.
-  ReloadDescriptions(rom, i);
+  // A pointer that did not land may still hold some of the new bytes; the description is shown
+  // from wherever the file now points, and left alone (with any unsaved edit in it) when the
+  // pointer did not change at all.
+  const bool written = outcome == WriteOutcome::Written;
+  const bool moved =
+      written || document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset != previousOffset;
+  if (moved && OnRepointed) OnRepointed();
   if (!written) {
-    // The pointer may hold some of the new bytes: take the offset the file now designates.
-    move.descOffset = static_cast<std::int32_t>(
-        ReadPointer(rom.RomIn, rom.Offsets.DescPointersOffset + 4 * static_cast<std::uint32_t>(i)));
-  }
-  const bool moved = move.descOffset != previousOffset || written;
-  if (moved) {
-    move.room = DescriptionRoom(rom.RomIn, static_cast<std::uint32_t>(move.descOffset));
-    move.description =
-        ReadGameString(rom.RomIn, static_cast<std::uint32_t>(move.descOffset), move.room);
-    mainForm_.UpdateDesc();
-  }
-  if (!written) {
-    mainForm_.ShowAttention(mainForm_.Text(TextId::CouldNotSave));
+    ShowAttention(Text(TextId::CouldNotSave));
     return;
   }
   Close();

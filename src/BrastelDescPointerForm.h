@@ -1,6 +1,10 @@
 #pragma once
-// The description-pointer dialog: takes a new file offset in hexadecimal, writes it into the
-// selected move's pointer at once and reloads the description from there.
+// The description-pointer dialog: takes a new file offset in hexadecimal, has the document
+// write it into the move's pointer at once, and lets the main window show the description
+// read from there.
+
+#include <functional>
+#include <string>
 
 #include "EditorState.h"
 #include "forms/Application.h"
@@ -8,16 +12,21 @@
 
 namespace brastel {
 
-class TMainForm;
-
 class TDescPointerForm : public forms::Form {
  public:
-  TDescPointerForm(forms::Application& application, EditorState& state, TMainForm& mainForm);
+  // owner is the window the dialog is centred on.
+  TDescPointerForm(forms::Application& application, EditorState& state, forms::Form& owner);
 
   forms::Label* DescPointerLabel = nullptr;
   forms::Edit* DescPointerEdit = nullptr;
   forms::Button* OKButton = nullptr;
   forms::Button* CancelButton = nullptr;
+
+  // The move whose pointer the dialog changes; set before it is shown.
+  int MoveIndex = -1;
+  // Runs when the move's description may have moved: its offset, room and text are the
+  // document's again.
+  std::function<void()> OnRepointed;
 
   void FormShow();
   void FormKeyDown(int& key);
@@ -25,8 +34,11 @@ class TDescPointerForm : public forms::Form {
   void CancelButtonClick();
 
  private:
+  const std::string& Text(TextId id) const { return InterfaceText(id, state_.Language); }
+  void ShowAttention(const std::string& text);
+
   EditorState& state_;
-  TMainForm& mainForm_;
+  forms::Form& owner_;
 };
 
 }  // namespace brastel

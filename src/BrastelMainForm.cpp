@@ -6,16 +6,13 @@
 #include <optional>
 
 #include "BrastelDescPointerForm.h"
-#include "image/ImageLoading.h"
-#include "image/ImageWriting.h"
+#include "image/ImageLayout.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
 #include "vocabulary/GameVocabulary.h"
 
 namespace brastel {
 namespace {
-
-constexpr int kNameLength = 12;
 
 // The value of a text of decimal digits, held at a ceiling instead of overflowing: a digit
 // string too long for 32 bits is simply above every bound a field has.
@@ -154,36 +151,28 @@ void TMainForm::ChooseLanguage(forms::MenuItem& item, int language) {
 
 // --- opening, saving, closing ---------------------------------------------------------
 
-bool TMainForm::CheckVersion() {
-  GameImage& rom = state_.Rom;
-  const ImageHeader header = ReadHeader(rom.RomIn);
-  const SupportedGame* game = FindSupportedGame(header.code, header.version);
-  if (game != nullptr) {
-    rom.Offsets = game->offsets;
-  } else {
-    ShowAttention(Text(TextId::UnsupportedImage));
-  }
-  SetCaption(ProgramName + " - " + header.code + " " + RevisionText(header.version));
-  return game != nullptr;
+bool TMainForm::CheckVersion(const OpenOutcome& outcome) {
+  if (outcome.game == nullptr) ShowAttention(Text(TextId::UnsupportedImage));
+  SetCaption(ProgramName + " - " + outcome.header.code + " " +
+             RevisionText(outcome.header.version));
+  return outcome.game != nullptr;
 }
 
 void TMainForm::Open1Click() {
   if (!OpenDialog1.Execute()) return;
-  GameImage& rom = state_.Rom;
-  rom.RomIn.Close();
-  rom.RomIn.Open(OpenDialog1.FileName);
-  if (!CheckVersion()) {
-    // Reading tables at offsets that do not describe this file would show garbage and can
-    // scan for minutes: the editor is left with no image open instead.
-    rom.RomIn.Close();
+  OpenImageFile(OpenDialog1.FileName);
+}
+
+void TMainForm::OpenImageFile(const std::string& path) {
+  ImageDocument& document = state_.Document;
+  if (!CheckVersion(document.Open(path))) {
     ShowNoImage();
     return;
   }
-  LoadTables(rom);
   SetNormalDataAndDescDataObjectsEnabledTo(true);
-  if (rom.Offsets.HasContestTables()) {
+  if (document.HasContestTables()) {
     ContestDescComboBox->ClearItems();
-    for (const ContestClass& effect : rom.ContestEffects) {
+    for (const ContestClass& effect : document.ContestEffects()) {
       ContestDescComboBox->AddItem(effect.description);
     }
     SetContestDataObjectsEnabledTo(true);
@@ -193,36 +182,40 @@ void TMainForm::Open1Click() {
   UpdateMoveListBox();
 }
 
-void TMainForm::Save1Click() {
-  GameImage& rom = state_.Rom;
-  const int idx = MoveListBox->ItemIndex();
-  if (idx < 0) return;
-  if (!rom.RomOut.Open(OpenDialog1.FileName)) {
-    ShowAttention(Text(TextId::CouldNotSave));
-    return;
+bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
+  switch (outcome) {
+    case WriteOutcome::Written:
+      return true;
+    case WriteOutcome::FileChanged:
+      ShowAttention(Text(TextId::FileChangedOnDisk));
+      return false;
+    case WriteOutcome::NotWritable:
+    case WriteOutcome::Incomplete:
+      ShowAttention(Text(TextId::CouldNotSave));
+      return false;
   }
-  const int c = SelectedContestEffect();
-  const TableOffsets& offsets = rom.Offsets;
+  return false;
+}
 
-  // Every number is converted before anything changes, so that a field without a number
+MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect) {
+  const ImageDocument& document = state_.Document;
+  const int c = SelectedContestEffect();
+  const bool contests = document.HasContestTables();
+
+  // Every number is converted before anything is written, so that a field without a number
   // leaves both the record and the image as they were.
-  MoveClass edited = rom.Moves[static_cast<std::size_t>(idx)];
-  std::optional<ContestClass> editedEffect;
-  try {
-    edited.power = LowByte(forms::StrToInt(PowerEdit->Text()));
-    edited.accuracy = LowByte(forms::StrToInt(AccuracyEdit->Text()));
-    edited.pp = LowByte(forms::StrToInt(PPEdit->Text()));
-    edited.effectAccuracy = LowByte(forms::StrToInt(EffectAccuracyEdit->Text()));
-    edited.target = StoredTarget(TargetComboBox->ItemIndex());
-    edited.priority = static_cast<std::int8_t>(LowByte(forms::StrToInt(PriorityEdit->Text())));
-    if (offsets.ContestEffectsOffset != 0 && c >= 0) {
-      editedEffect = rom.ContestEffects[static_cast<std::size_t>(c)];
-      editedEffect->appeal = LowByte(forms::StrToInt(AppealEdit->Text()));
-      editedEffect->jam = LowByte(forms::StrToInt(JamEdit->Text()));
-    }
-  } catch (const forms::ConvertError&) {
-    rom.RomOut.Close();
-    throw;
+  MoveClass edited = document.Moves()[static_cast<std::size_t>(i)];
+  edited.power = LowByte(forms::StrToInt(PowerEdit->Text()));
+  edited.accuracy = LowByte(forms::StrToInt(AccuracyEdit->Text()));
+  edited.pp = LowByte(forms::StrToInt(PPEdit->Text()));
+  edited.effectAccuracy = LowByte(forms::StrToInt(EffectAccuracyEdit->Text()));
+  edited.target = StoredTarget(TargetComboBox->ItemIndex());
+  edited.priority = static_cast<std::int8_t>(LowByte(forms::StrToInt(PriorityEdit->Text())));
+  effect.reset();
+  if (contests && c >= 0) {
+    effect = document.ContestEffects()[static_cast<std::size_t>(c)];
+    effect->appeal = LowByte(forms::StrToInt(AppealEdit->Text()));
+    effect->jam = LowByte(forms::StrToInt(JamEdit->Text()));
   }
   edited.name = NameEdit->Text();
   edited.effect = LowByte(EffectComboBox->ItemIndex());
@@ -231,27 +224,31 @@ void TMainForm::Save1Click() {
                         SnatchCheckBox->Checked(), MagicCoatCheckBox->Checked(),
                         ProtectCheckBox->Checked(), ContactCheckBox->Checked());
   edited.description = DescMemo->Text();
-  if (offsets.ContestDataOffset != 0) {
+  if (contests) {
     // Without one of the 48 effects selected the stored effect byte is kept.
     if (c >= 0) edited.contestEffect = static_cast<std::uint8_t>(c);
     edited.contestType = LowByte(ContestTypeComboBox->ItemIndex());
   }
+  return edited;
+}
 
-  rom.Moves[static_cast<std::size_t>(idx)] = edited;
-  if (editedEffect) rom.ContestEffects[static_cast<std::size_t>(c)] = *editedEffect;
-  WriteMove(rom, idx);
-  if (!rom.RomOut.Close()) {
-    ShowAttention(Text(TextId::CouldNotSave));
-    // Some bytes may have landed and some not: memory follows what the file now holds.
-    ReloadMove(rom, idx);
-  }
-  // Other moves' descriptions may lie over the bytes just written.
-  ReloadDescriptions(rom, idx);
+void TMainForm::Save1Click() {
+  const int idx = MoveListBox->ItemIndex();
+  if (idx < 0) return;
+  ImageDocument& document = state_.Document;
+  // A file that cannot be written is reported before any field is looked at.
+  if (!ShowWriteOutcome(document.CheckWritable())) return;
+  std::optional<ContestClass> effect;
+  const MoveClass edited = EditedMove(idx, effect);
+  const WriteOutcome outcome = document.SaveMove(idx, edited, effect ? &*effect : nullptr);
+  ShowWriteOutcome(outcome);
+  // Nothing written: the fields keep the user's edits.
+  if (WroteNothing(outcome)) return;
   UpdateMoveListBox();
 }
 
 void TMainForm::Close1Click() {
-  state_.Rom.RomIn.Close();
+  state_.Document.Close();
   ShowNoImage();
   SetCaption(ProgramName);
 }
@@ -295,8 +292,7 @@ void TMainForm::Exit1Click() {
 void TMainForm::UpdateMoveListBox() {
   const int selected = std::max(0, MoveListBox->ItemIndex());
   MoveListBox->ClearItems();
-  ReadMoveNames(state_.Rom);
-  for (const MoveClass& move : state_.Rom.Moves) MoveListBox->AddItem(move.name);
+  for (const MoveClass& move : state_.Document.Moves()) MoveListBox->AddItem(move.name);
   MoveListBox->SetItemIndex(selected);
   MoveListBoxClick();
 }
@@ -304,7 +300,7 @@ void TMainForm::UpdateMoveListBox() {
 void TMainForm::MoveListBoxClick() {
   const int i = MoveListBox->ItemIndex();
   if (i < 0) return;
-  const MoveClass& move = state_.Rom.Moves[static_cast<std::size_t>(i)];
+  const MoveClass& move = state_.Document.Moves()[static_cast<std::size_t>(i)];
   NameEdit->SetText(move.name);
   PowerEdit->SetText(std::to_string(move.power));
   AccuracyEdit->SetText(std::to_string(move.accuracy));
@@ -322,7 +318,7 @@ void TMainForm::MoveListBoxClick() {
   BrightPowderCheckBox->SetChecked(move.flags.GetFlag(kBrightPowderFlag));
   KingsRockCheckBox->SetChecked(move.flags.GetFlag(kKingsRockFlag));
   UpdateDesc();
-  if (state_.Rom.Offsets.ContestDataOffset != 0) {
+  if (state_.Document.HasContestTables()) {
     ContestDescComboBox->SetItemIndex(move.contestEffect);
     ContestTypeComboBox->SetItemIndex(move.contestType);
   }
@@ -332,7 +328,7 @@ void TMainForm::MoveListBoxClick() {
 void TMainForm::UpdateDesc() {
   const int i = MoveListBox->ItemIndex();
   if (i < 0) return;
-  const MoveClass& move = state_.Rom.Moves[static_cast<std::size_t>(i)];
+  const MoveClass& move = state_.Document.Moves()[static_cast<std::size_t>(i)];
   DescPointerEdit->SetText(ToHex(static_cast<std::uint32_t>(move.descOffset)));
   // The same text may stand in a room of another size: the limit and the figure follow
   // the move shown, not the text.
@@ -355,18 +351,14 @@ int TMainForm::SelectedContestEffect() const {
 }
 
 void TMainForm::ContestDescComboBoxChange() {
-  const TableOffsets& offsets = state_.Rom.Offsets;
+  if (!state_.Document.HasContestTables()) return;
   const int c = SelectedContestEffect();
   // A move whose effect byte names none of the 48 effects has no figures to show.
   const ContestClass* effect =
-      c >= 0 ? &state_.Rom.ContestEffects[static_cast<std::size_t>(c)] : nullptr;
-  if (offsets.ContestEffectsOffset != 0) {
-    AppealEdit->SetText(effect != nullptr ? std::to_string(effect->appeal) : "");
-    JamEdit->SetText(effect != nullptr ? std::to_string(effect->jam) : "");
-  }
-  if (offsets.ContestDescsOffset != 0) {
-    ContestDescMemo->SetText(effect != nullptr ? effect->description : "");
-  }
+      c >= 0 ? &state_.Document.ContestEffects()[static_cast<std::size_t>(c)] : nullptr;
+  AppealEdit->SetText(effect != nullptr ? std::to_string(effect->appeal) : "");
+  JamEdit->SetText(effect != nullptr ? std::to_string(effect->jam) : "");
+  ContestDescMemo->SetText(effect != nullptr ? effect->description : "");
 }
 
 int TMainForm::ShownTargetIndex(std::uint8_t target) {
@@ -432,7 +424,8 @@ void TMainForm::DescMemoChange() {
   const int i = MoveListBox->ItemIndex();
   if (i < 0) return;
   const std::string& text = DescMemo->Text();
-  const int limit = BracketOverhead(text) + state_.Rom.Moves[static_cast<std::size_t>(i)].room;
+  const int limit =
+      BracketOverhead(text) + state_.Document.Moves()[static_cast<std::size_t>(i)].room;
   // A limit of 0 would mean no limit at all, and Save would then drop what was typed: a
   // description without room takes no further character.
   DescMemo->SetMaxLength(limit > 0 ? limit : -1);
@@ -443,36 +436,26 @@ void TMainForm::ContestDescMemoChange() {
   const int c = SelectedContestEffect();
   if (c < 0) return;
   ContestDescMemo->SetMaxLength(BracketOverhead(ContestDescMemo->Text()) +
-                                state_.Rom.ContestEffects[static_cast<std::size_t>(c)].room);
+                                state_.Document.ContestEffects()[static_cast<std::size_t>(c)].room);
 }
 
 void TMainForm::DescPointerRepointButtonClick() {
-  if (DescPointerForm != nullptr) DescPointerForm->ShowModal();
+  if (DescPointerForm == nullptr) return;
+  DescPointerForm->MoveIndex = MoveListBox->ItemIndex();
+  DescPointerForm->ShowModal();
 }
 
 // --- name case macros -----------------------------------------------------------------
 
-void TMainForm::ChangeNamesCase(int mode) {
+void TMainForm::ChangeNamesCase(NameCase mode) {
   if (App().MessageBox(Text(TextId::ChangeCaseQuestion), Text(TextId::WarningCaption),
                        forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
     return;
   }
-  GameImage& rom = state_.Rom;
-  if (!rom.RomOut.Open(OpenDialog1.FileName)) {
-    ShowAttention(Text(TextId::CouldNotSave));
-    return;
-  }
-  for (int i = 0; i < kMoveCount; ++i) {
-    std::string& name = rom.Moves[static_cast<std::size_t>(i)].name;
-    name = mode == 0 ? UpperCaseText(name) : mode == 1 ? TitleCaseText(name) : LowerCaseText(name);
-    WriteMoveName(rom, i);
-  }
-  // The refill reads the names back from the image, so memory shows what the file holds
-  // even when some of them did not land.
-  if (!rom.RomOut.Close()) ShowAttention(Text(TextId::CouldNotSave));
-  // Descriptions may lie over the name slots just written.
-  ReloadDescriptions(rom, -1);
-  UpdateMoveListBox();
+  const WriteOutcome outcome = state_.Document.RenameAll(mode);
+  ShowWriteOutcome(outcome);
+  // The list shows what the file holds, even when some of the names did not land.
+  if (!WroteNothing(outcome)) UpdateMoveListBox();
 }
 
 // --- help -----------------------------------------------------------------------------

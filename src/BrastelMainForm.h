@@ -3,6 +3,7 @@
 // handler that opens, shows, validates, saves and closes an image.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "EditorState.h"
@@ -100,20 +101,23 @@ class TMainForm : public forms::Form {
   void SetLanguage(int language);
   void SetMenuCaptions();
   void SetLabelCaptions();
-  // False when the image is not one Brastel supports (the user has been told).
-  bool CheckVersion();
+  // Shows in the caption which game and revision an opening found; false when the image is
+  // not one Brastel supports (the user has been told).
+  bool CheckVersion(const OpenOutcome& outcome);
   void FillComboBoxes();
   void UpdateMoveListBox();
   void UpdateDesc();
-  void ChangeNamesCase(int mode);
+  void ChangeNamesCase(NameCase mode);
 
   void Open1Click();
+  // Opens path as File > Open does once the file is chosen.
+  void OpenImageFile(const std::string& path);
   void Close1Click();
   void Save1Click();
   void Exit1Click();
-  void Uppercase1Click() { ChangeNamesCase(0); }
-  void TitleCase1Click() { ChangeNamesCase(1); }
-  void Lowercase1Click() { ChangeNamesCase(2); }
+  void Uppercase1Click() { ChangeNamesCase(NameCase::Upper); }
+  void TitleCase1Click() { ChangeNamesCase(NameCase::Title); }
+  void Lowercase1Click() { ChangeNamesCase(NameCase::Lower); }
   void English1Click() { ChooseLanguage(*English1, kEnglish); }
   void Francais1Click() { ChooseLanguage(*Francais1, kFrench); }
   void Espanol1Click() { ChooseLanguage(*Espanol1, kSpanish); }
@@ -138,6 +142,8 @@ class TMainForm : public forms::Form {
   const std::string& Text(TextId id) const { return InterfaceText(id, state_.Language); }
   // A message box with the "Attention" caption and one OK button.
   void ShowAttention(const std::string& text);
+  // Tells the user why a write did not (fully) happen; true when it did.
+  bool ShowWriteOutcome(WriteOutcome outcome);
 
  private:
   void CreateComponents();
@@ -150,6 +156,9 @@ class TMainForm : public forms::Form {
   void ShowNoImage();
   // The contest effect selected in the list, when it is one of the 48.
   int SelectedContestEffect() const;
+  // The record Save writes for move i, converted from the fields (a field without a number
+  // throws), and the figures of the selected contest effect.
+  MoveClass EditedMove(int i, std::optional<ContestClass>& effect);
 
   EditorState& state_;
 };

@@ -1,14 +1,16 @@
 #pragma once
-// What the editor keeps for its whole run: the open image with its records, and the
-// language of the interface. The program entry creates one and hands it to the forms.
+// What the editor keeps for its whole run: the open image, and the language of the
+// interface. The program entry creates one and hands it to the forms.
 
-#include "image/GameImage.h"
+#include "document/ImageDocument.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
 
 struct EditorState {
-  GameImage Rom;
+  explicit EditorState(ImageFiles& files = DiskFiles()) : Document(files) {}
+
+  ImageDocument Document;
   int Language = kEnglish;
 };
 

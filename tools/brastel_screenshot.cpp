@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "BrastelProject.h"
+#include "BrastelEditor.h"
 #include "forms/ScriptedUserPort.h"
 #include "image/StandardTestImage.h"
 #include "qt/EditorView.h"

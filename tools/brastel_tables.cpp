@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "image/ImageLoading.h"
+#include "document/ImageDocument.h"
 #include "image/StandardTestImage.h"
 #include "text/Windows1252.h"
 
@@ -70,8 +70,9 @@ Json ContestEffectsJson(const GameImage& image) {
 }
 
 int Dump(const std::string& path) {
-  auto image = std::make_unique<GameImage>();
-  const brastel::OpenOutcome outcome = brastel::OpenImage(*image, path);
+  auto document = std::make_unique<brastel::ImageDocument>();
+  const brastel::OpenOutcome outcome = document->Open(path);
+  const GameImage* image = &document->Image();
   if (!outcome.readable) {
     std::cerr << "brastel-tables: cannot read " << path << "\n";
     return kExitUnreadable;

@@ -117,7 +117,7 @@ void LoadTables(GameImage& image) {
 }
 
 void ReadMoveNames(GameImage& image) {
-  // The list is read again after every save: a fresh cache sees the bytes just written.
+  // A fresh cache: the names are read again after every write.
   RoomScanCache cache;
   for (int i = 0; i < kMoveCount; ++i) {
     image.Moves[i].name = ReadGameString(image.RomIn, image.Offsets.NamesOffset + kNameSlotSize * i,
@@ -125,56 +125,14 @@ void ReadMoveNames(GameImage& image) {
   }
 }
 
-void ReloadMove(GameImage& image, int i) {
-  if (i < 0 || i >= kMoveCount) return;
-  RomInStream& in = image.RomIn;
-  const TableOffsets& offsets = image.Offsets;
-  MoveClass& move = image.Moves[i];
-
-  move.name = ReadGameString(in, offsets.NamesOffset + kNameSlotSize * i, kNameLength);
-  in.Seek(offsets.DataOffset + kBattleRecordSize * i);
-  ReadBattleRecord(in, move, false);
-  // A description cut short by a failed write ends sooner than it did: its span is measured
-  // again, as a fresh opening would.
-  move.room = DescriptionRoom(in, static_cast<std::uint32_t>(move.descOffset));
-  move.description = ReadGameString(in, static_cast<std::uint32_t>(move.descOffset), move.room);
-
-  if (!offsets.HasContestTables()) return;
-  // The effect the save meant to write may differ from the one the file still names; both
-  // records are read again, since either may hold what memory was given before the write.
-  const std::uint8_t intended = move.contestEffect;
-  in.Seek(offsets.ContestDataOffset + kContestRecordSize * i);
-  ReadContestRecord(in, move, false);
-  for (const std::uint8_t effect : {intended, move.contestEffect}) {
-    if (effect >= kContestEffectCount) continue;
-    in.Seek(offsets.ContestEffectsOffset + kContestEffectRecordSize * effect);
-    ReadContestEffectRecord(in, image.ContestEffects[effect], false);
-  }
+OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {
+  image.RomIn.Open(path, files);
+  return LoadImage(image);
 }
 
-void ReloadDescriptions(GameImage& image, int keep) {
-  RoomScanCache cache;
-  const RomOutStream::Ranges& touched = image.RomOut.Touched();
-  for (int i = 0; i < kMoveCount; ++i) {
-    if (i == keep) continue;
-    MoveClass& move = image.Moves[static_cast<std::size_t>(i)];
-    // The span and the byte that ended it: a write anywhere else leaves text and room alone.
-    const std::int64_t begin = move.descOffset;
-    const std::int64_t end = begin + std::max(move.room, 0) + 2;
-    const bool overlaps = std::any_of(touched.begin(), touched.end(), [&](const auto& range) {
-      return range.first < end && begin < range.second;
-    });
-    if (!overlaps) continue;
-    const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
-    move.room = DescriptionRoom(image.RomIn, descOffset, &cache);
-    move.description = ReadGameString(image.RomIn, descOffset, move.room, cache);
-  }
-}
-
-OpenOutcome OpenImage(GameImage& image, const std::string& path) {
+OpenOutcome LoadImage(GameImage& image) {
   OpenOutcome outcome;
-  image.RomIn.Close();
-  outcome.readable = image.RomIn.Open(path);
+  outcome.readable = image.RomIn.IsOpen();
   outcome.header = ReadHeader(image.RomIn);
   outcome.game = FindSupportedGame(outcome.header.code, outcome.header.version);
   if (outcome.game == nullptr) return outcome;

@@ -34,13 +34,6 @@ std::string RevisionText(std::uint8_t version);
 void LoadTables(GameImage& image);
 // Re-reads the 354 names from the image into Moves.
 void ReadMoveNames(GameImage& image);
-// Re-reads from the image everything a save of move i writes, so that memory matches the
-// file after a write that did not fully land.
-void ReloadMove(GameImage& image, int i);
-// Measures again the room and reads again the description of every move but keep (-1: none
-// kept) whose span RomOut's last write touched: hacked tables point descriptions into names,
-// records and one another's text, so bytes just written may change what they hold.
-void ReloadDescriptions(GameImage& image, int keep);
 
 struct OpenOutcome {
   ImageHeader header;
@@ -48,8 +41,10 @@ struct OpenOutcome {
   bool readable = false;                // the file could be opened for reading
 };
 
-// Opens RomIn on path, identifies the game and, when it is supported, sets the offsets and
-// loads every table and the names.
-OpenOutcome OpenImage(GameImage& image, const std::string& path);
+// Identifies the game of the image RomIn has open and, when it is supported, sets the offsets
+// and loads every table and the names.
+OpenOutcome LoadImage(GameImage& image);
+// Opens RomIn on path, then LoadImage.
+OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files = DiskFiles());
 
 }  // namespace brastel

@@ -30,12 +30,12 @@ void WriteMoveDesc(GameImage& image, int i) {
   WriteGameString(image.RomOut, move.description, move.room);
 }
 
-void WriteMove(GameImage& image, int i) {
+void WriteMove(GameImage& image, int i, MoveTexts texts) {
   RomOutStream& out = image.RomOut;
   const TableOffsets& offsets = image.Offsets;
   const MoveClass& move = image.Moves[i];
 
-  WriteMoveName(image, i);
+  if (texts.name) WriteMoveName(image, i);
 
   // Bytes 0..8 of the battle-data record; 9..11 are not the editor's to change.
   out.Seek(offsets.DataOffset + kBattleRecordSize * i);
@@ -49,7 +49,7 @@ void WriteMove(GameImage& image, int i) {
   out.Put(static_cast<std::uint8_t>(move.priority));
   out.Put(move.flags.Value());
 
-  WriteMoveDesc(image, i);
+  if (texts.description) WriteMoveDesc(image, i);
 
   if (!offsets.HasContestTables()) return;
   out.Seek(offsets.ContestDataOffset + kContestRecordSize * i);
@@ -67,12 +67,6 @@ void WriteMove(GameImage& image, int i) {
 void WriteDescPointer(GameImage& image, int i) {
   WritePointer(image.RomOut, image.Offsets.DescPointersOffset + kPointerSize * i,
                static_cast<std::uint32_t>(image.Moves[i].descOffset));
-}
-
-bool SaveMove(GameImage& image, const std::string& path, int i) {
-  if (!image.RomOut.Open(path)) return false;
-  WriteMove(image, i);
-  return image.RomOut.Close();
 }
 
 }  // namespace brastel

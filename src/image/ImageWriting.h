@@ -11,14 +11,18 @@ void WriteMoveName(GameImage& image, int i);
 // room bytes of the description and a closing 0xFF at its offset; nothing when its offset lay
 // at or past the end of the file when it was read (room -1).
 void WriteMoveDesc(GameImage& image, int i);
+// Which texts of a move a write rewrites: a text that was not edited is left as stored, since
+// bytes without a token of their own do not survive decoding and encoding again.
+struct MoveTexts {
+  bool name = true;
+  bool description = true;
+};
+
 // Name slot, battle bytes 0..8, description, and, for a game with contest tables, bytes 0
 // and 1 of the contest record and bytes 1 and 2 of the record of the move's contest effect
-// when that effect is one of the 48.
-void WriteMove(GameImage& image, int i);
+// when that effect is one of the 48; the name and the description only as texts says.
+void WriteMove(GameImage& image, int i, MoveTexts texts = {});
 // The three low bytes of move i's description pointer.
 void WriteDescPointer(GameImage& image, int i);
-
-// Opens RomOut on path, writes move i and closes; true when every byte reached the file.
-bool SaveMove(GameImage& image, const std::string& path, int i);
 
 }  // namespace brastel

@@ -1,11 +1,5 @@
 #include "image/RomStreams.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 namespace brastel {
 
 namespace {
@@ -16,38 +10,21 @@ constexpr std::size_t kReadAhead = 4096;
 // A run of puts longer than this goes out in pieces rather than growing the buffer.
 constexpr std::size_t kMaxPending = 1 << 16;
 
-// The descriptor of path when it is a regular file, else -1: a directory opens for reading
-// on POSIX but holds no bytes, and a device or FIFO is no image. Its size goes to *size.
-int OpenRegularFile(const std::string& path, int flags, std::int64_t* size) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  *size = info.st_size;
-  return fd;
-}
-
 }  // namespace
 
-RomInStream::~RomInStream() {
-  Close();
+bool RomInStream::Open(const std::string& path, ImageFiles& files) {
+  return Open(files.Open(path, FileAccess::Read));
 }
 
-bool RomInStream::Open(const std::string& path) {
+bool RomInStream::Open(std::unique_ptr<ByteSource> source) {
   Close();
-  // Non-blocking, so that a FIFO chosen by mistake is refused below instead of waiting for a
-  // writer forever; reads of a regular file are unaffected.
-  std::int64_t size = 0;
-  fd_ = OpenRegularFile(path, O_RDONLY | O_NONBLOCK, &size);
-  return fd_ >= 0;
+  source_ = std::move(source);
+  return source_ != nullptr;
 }
 
 void RomInStream::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (source_) source_->Close();
+  source_.reset();
   pos_ = 0;
   bufferStart_ = 0;
   buffer_.clear();
@@ -75,41 +52,33 @@ void RomInStream::Fill() {
 }
 
 std::int64_t RomInStream::FileSize() const {
-  struct stat info {};
-  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return 0;
-  return info.st_size;
+  return source_ ? source_->Size() : 0;
 }
 
 std::size_t RomInStream::ReadAt(std::uint32_t offset, std::uint8_t* out, std::size_t count) {
-  if (fd_ < 0) return 0;
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset) + done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
+  return source_ ? source_->ReadAt(offset, out, count) : 0;
+}
+
+FileIdentity RomInStream::Identity() const {
+  return source_ ? source_->Identity() : FileIdentity{};
 }
 
 RomOutStream::~RomOutStream() {
   Close();
 }
 
-bool RomOutStream::Open(const std::string& path) {
+bool RomOutStream::Open(const std::string& path, ImageFiles& files) {
+  return Open(files.Open(path, FileAccess::ReadWrite));
+}
+
+bool RomOutStream::Open(std::unique_ptr<ByteSource> source) {
   if (IsOpen()) Close();
   pending_.clear();
-  touched_.clear();
-  puts_ = 0;
   pos_ = 0;
-  size_ = 0;
-  failed_ = true;
-  if (faults_.failOpen) return false;
-  // No O_CREAT and no O_TRUNC: the image is changed in place or not at all.
-  fd_ = OpenRegularFile(path, O_RDWR, &size_);
-  if (fd_ < 0) return false;
-  failed_ = false;
-  return true;
+  source_ = std::move(source);
+  size_ = source_ ? source_->Size() : 0;
+  failed_ = source_ == nullptr;
+  return source_ != nullptr;
 }
 
 void RomOutStream::Seek(std::uint32_t offset) {
@@ -119,17 +88,7 @@ void RomOutStream::Seek(std::uint32_t offset) {
 
 void RomOutStream::Put(std::uint8_t b) {
   const std::int64_t at = pos_++;
-  if (!touched_.empty() && touched_.back().second == at) {
-    ++touched_.back().second;
-  } else {
-    touched_.emplace_back(at, at + 1);
-  }
-  if (fd_ < 0) {
-    failed_ = true;
-    return;
-  }
-  ++puts_;
-  if ((faults_.failAtPut > 0 && puts_ >= faults_.failAtPut) || at >= size_) {
+  if (!source_ || at >= size_) {
     failed_ = true;
     return;
   }
@@ -142,36 +101,29 @@ void RomOutStream::Put(std::uint8_t b) {
 }
 
 bool RomOutStream::Close() {
-  if (fd_ < 0) return false;
-  if (faults_.failFlush) {
-    pending_.clear();
-    failed_ = true;
-  } else if (!FlushPending()) {
-    failed_ = true;
-  }
-  if (::close(fd_) != 0) failed_ = true;
-  fd_ = -1;
+  if (!source_) return false;
+  if (!FlushPending()) failed_ = true;
+  if (!source_->Close()) failed_ = true;
+  source_.reset();
   size_ = 0;
   return !failed_;
 }
 
+std::size_t RomOutStream::ReadAt(std::uint32_t offset, std::uint8_t* out, std::size_t count) {
+  return source_ ? source_->ReadAt(offset, out, count) : 0;
+}
+
+FileIdentity RomOutStream::Identity() const {
+  return source_ ? source_->Identity() : FileIdentity{};
+}
+
 bool RomOutStream::FlushPending() {
-  if (pending_.empty() || fd_ < 0) {
+  if (pending_.empty() || !source_) {
     pending_.clear();
     return true;
   }
-  std::size_t done = 0;
-  bool ok = true;
-  while (done < pending_.size()) {
-    const ssize_t wrote = ::pwrite(fd_, pending_.data() + done, pending_.size() - done,
-                                   static_cast<off_t>(pendingStart_) + done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(wrote);
-  }
+  const bool ok =
+      source_->WriteAt(static_cast<std::uint64_t>(pendingStart_), pending_.data(), pending_.size());
   pending_.clear();
   return ok;
 }

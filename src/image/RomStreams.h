@@ -1,13 +1,15 @@
 #pragma once
 // The two positioned streams on the open image. RomIn stays open while an image is edited;
 // RomOut is opened for one writing operation and closed at its end, and RomIn sees what
-// RomOut wrote as soon as RomOut is closed.
+// RomOut wrote as soon as RomOut is closed. Both read and write through a ByteSource.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "image/ByteSource.h"
 
 namespace brastel {
 
@@ -16,11 +18,11 @@ class RomInStream {
   RomInStream() = default;
   RomInStream(const RomInStream&) = delete;
   RomInStream& operator=(const RomInStream&) = delete;
-  ~RomInStream();
 
   // The result may be ignored: a stream that failed to open reads the end of file.
-  bool Open(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool Open(const std::string& path, ImageFiles& files = DiskFiles());
+  bool Open(std::unique_ptr<ByteSource> source);
+  bool IsOpen() const { return source_ != nullptr; }
   void Close();
   // Always takes effect: clears the end-of-file state and drops what was read ahead.
   void Seek(std::uint32_t offset);
@@ -32,23 +34,16 @@ class RomInStream {
   // Copies up to count bytes from offset into out without moving the read position; returns
   // how many bytes the file held there.
   std::size_t ReadAt(std::uint32_t offset, std::uint8_t* out, std::size_t count);
+  // The identity of the open file (all zero when closed).
+  FileIdentity Identity() const;
 
  private:
   void Fill();
 
-  int fd_ = -1;
+  std::unique_ptr<ByteSource> source_;
   std::uint32_t pos_ = 0;
   std::uint32_t bufferStart_ = 0;
   std::vector<std::uint8_t> buffer_;
-};
-
-// A seam for tests: makes the writes of a RomOut fail as a full disk or a vanished file
-// would.
-struct WriteFaultPlan {
-  bool failOpen = false;
-  // The put (counted from 1 since the last open) from which no byte reaches the file.
-  std::int64_t failAtPut = 0;
-  bool failFlush = false;
 };
 
 class RomOutStream {
@@ -59,8 +54,9 @@ class RomOutStream {
   ~RomOutStream();
 
   // Opens an existing file for writing in place: never creates or truncates it.
-  bool Open(const std::string& path);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool Open(const std::string& path, ImageFiles& files = DiskFiles());
+  bool Open(std::unique_ptr<ByteSource> source);
+  bool IsOpen() const { return source_ != nullptr; }
   void Seek(std::uint32_t offset);
   // A byte at or past the end of the file is refused, so no write ever grows the image.
   void Put(std::uint8_t b);
@@ -70,27 +66,21 @@ class RomOutStream {
   bool Failed() const { return failed_; }
   // The file's size when it was opened (0 when closed); no write reaches past it.
   std::int64_t FileSize() const { return size_; }
-
-  void SetFaultPlan(const WriteFaultPlan& plan) { faults_ = plan; }
-
-  // Half-open ranges of every position put since the last open, landed or not: what memory
-  // read from the file may have to read again.
-  using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
-  const Ranges& Touched() const { return touched_; }
+  // Reads through the file opened for writing: what the path names now, which may no longer
+  // be the file RomIn reads.
+  std::size_t ReadAt(std::uint32_t offset, std::uint8_t* out, std::size_t count);
+  FileIdentity Identity() const;
 
  private:
   bool FlushPending();
 
-  int fd_ = -1;
+  std::unique_ptr<ByteSource> source_;
   bool failed_ = false;
   std::int64_t size_ = 0;
-  std::int64_t puts_ = 0;
   // Wider than an offset so that puts after a seek near 4 GiB cannot wrap back to 0.
   std::int64_t pos_ = 0;
   std::int64_t pendingStart_ = 0;
   std::vector<std::uint8_t> pending_;
-  WriteFaultPlan faults_;
-  Ranges touched_;
 };
 
 }  // namespace brastel

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "BrastelProject.h"
+#include "BrastelEditor.h"
 #include "qt/FormView.h"
 
 namespace brastel::qt {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "BrastelProject.h"
+#include "BrastelEditor.h"
 #include "qt/EditorView.h"
 #include "qt/QtUserPort.h"
 #include "qt/Windows1252.h"

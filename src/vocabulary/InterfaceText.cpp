@@ -42,6 +42,10 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "programme encore, ou n'est pas une rom Pok\xE9mon de la g\xE9n\xE9ration GBA."},
     {TextId::CouldNotSave, "The file could not be saved.",
      "Le fichier n'a pas pu \xEAtre sauvegard\xE9."},
+    {TextId::FileChangedOnDisk,
+     "The file has changed on disk since it was opened. Open it again before saving.",
+     "Le fichier a \xE9t\xE9 modifi\xE9 sur le disque depuis son ouverture. Ouvrez-le \xE0 "
+     "nouveau avant d'enregistrer."},
     {TextId::OffsetMustBeHex, "The offset must be in hex!", "L'offset doit \xEAtre en hex!"},
     {TextId::ChangeCaseQuestion, "Are you sure that you want to change the case of the names?",
      "\xCAtes-vous s\xFBr de vouloir changer le case des noms?"},

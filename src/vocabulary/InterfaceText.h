@@ -34,6 +34,7 @@ enum class TextId {
   Error,
   UnsupportedImage,
   CouldNotSave,
+  FileChangedOnDisk,
   OffsetMustBeHex,
   ChangeCaseQuestion,
   VersionsCompatibleCaption,

@@ -29,7 +29,11 @@ class ImageWritingTest : public ::testing::Test {
     at = image->Offsets;
     before = ReadBytes(path);
   }
-  bool Save(int i) { return SaveMove(*image, path, i); }
+  bool Save(int i) {
+    if (!image->RomOut.Open(path)) return false;
+    WriteMove(*image, i);
+    return image->RomOut.Close();
+  }
   MoveClass& Move(int i) { return image->Moves[i]; }
 
   TempDir dir;
@@ -158,55 +162,6 @@ TEST_F(ImageWritingTest, RepointingWritesThreeBytes) {
   Bytes expected = before;
   Place(expected, at.DescPointersOffset + 4 * 100, {0x56, 0x34, 0x12});
   EXPECT_TRUE(ReadBytes(path) == expected);
-}
-
-TEST_F(ImageWritingTest, FailedWritesAreReportedAndReloadRestoresTheRecord) {
-  Open("AXVF", 0);
-  struct Case {
-    const char* what;
-    WriteFaultPlan plan;
-    // Saving puts the name slot (13 bytes), the battle bytes, the description, the contest
-    // record and then the effect record, which is still pending at the final flush.
-    bool nameLands;
-    bool battleLands;
-    bool contestLands;
-  };
-  const Case cases[] = {
-      {"open fails", {true, 0, false}, false, false, false},
-      {"a put fails", {false, 14, false}, true, false, false},
-      {"the final flush fails", {false, 0, true}, true, true, true},
-  };
-  for (const Case& c : cases) {
-    WriteBytes(path, before);
-    ASSERT_TRUE(image->RomIn.Open(path));
-    auto fresh = std::make_unique<GameImage>();
-    ASSERT_NE(OpenImage(*fresh, path).game, nullptr);
-    const MoveClass stored = fresh->Moves[30];
-    const ContestClass storedEffect = fresh->ContestEffects[stored.contestEffect];
-
-    Move(30) = stored;
-    Move(30).name = "X";
-    Move(30).power = 77;
-    Move(30).contestType = 4;
-    image->ContestEffects[stored.contestEffect].appeal = 9;
-    image->RomOut.SetFaultPlan(c.plan);
-    EXPECT_FALSE(Save(30)) << c.what;
-    image->RomOut.SetFaultPlan({});
-
-    const Bytes after = ReadBytes(path);
-    EXPECT_EQ(after.size(), before.size());
-    EXPECT_EQ(after[at.NamesOffset + 13 * 30] == 0xD2, c.nameLands) << c.what;
-    EXPECT_EQ(after[at.DataOffset + 12 * 30 + 1] == 77, c.battleLands) << c.what;
-    EXPECT_EQ(after[at.ContestDataOffset + 8 * 30 + 1] == 4, c.contestLands) << c.what;
-
-    ReloadMove(*image, 30);
-    MoveClass expected = stored;
-    if (c.nameLands) expected.name = "X";
-    if (c.battleLands) expected.power = 77;
-    if (c.contestLands) expected.contestType = 4;
-    EXPECT_EQ(Move(30), expected) << c.what;
-    EXPECT_EQ(image->ContestEffects[stored.contestEffect], storedEffect) << c.what;
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "TempFile.h"
+#include "image/FaultInjectingFiles.h"
 #include "image/RomStreams.h"
 
 namespace brastel {
@@ -155,16 +156,17 @@ TEST_F(RomStreamsTest, FaultPlans) {
        true,
        {0xA0, 0xA1, 0x12, 0x13, 0xB4, 0x15, 0x16, 0x17}},
       {"first put fails", {false, 1, false}, true, original},
-      {"final flush fails",
+      {"closing reports a loss",
        {false, 0, true},
        true,
-       {0xA0, 0xA1, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17}},
+       {0xA0, 0xA1, 0x12, 0x13, 0xB4, 0xB5, 0xB6, 0x17}},
   };
   for (const Case& c : cases) {
     WriteBytes(path, original);
     RomOutStream out;
-    out.SetFaultPlan(c.plan);
-    EXPECT_EQ(out.Open(path), c.opens) << c.what;
+    FaultInjectingFiles files(DiskFiles());
+    files.plan = c.plan;
+    EXPECT_EQ(out.Open(path, files), c.opens) << c.what;
     out.Seek(0);
     out.Put(0xA0);
     out.Put(0xA1);
@@ -172,13 +174,13 @@ TEST_F(RomStreamsTest, FaultPlans) {
     out.Put(0xB4);
     out.Put(0xB5);
     out.Put(0xB6);
-    EXPECT_EQ(out.Close(), c.plan.failAtPut == 0 && !c.plan.failOpen && !c.plan.failFlush)
+    EXPECT_EQ(out.Close(), c.plan.failAtByte == 0 && !c.plan.failOpen && !c.plan.failClose)
         << c.what;
     EXPECT_EQ(ReadBytes(path), c.expected) << c.what;
 
     // A later operation without the fault writes normally.
-    out.SetFaultPlan({});
-    ASSERT_TRUE(out.Open(path)) << c.what;
+    files.plan = {};
+    ASSERT_TRUE(out.Open(path, files)) << c.what;
     out.Seek(3);
     out.Put(0xC3);
     EXPECT_TRUE(out.Close()) << c.what;
@@ -188,11 +190,12 @@ TEST_F(RomStreamsTest, FaultPlans) {
 
 TEST_F(RomStreamsTest, PutsCountFromTheLatestOpen) {
   RomOutStream out;
-  out.SetFaultPlan({false, 2, false});
-  ASSERT_TRUE(out.Open(path));
+  FaultInjectingFiles files(DiskFiles());
+  files.plan = {false, 2, false};
+  ASSERT_TRUE(out.Open(path, files));
   out.Put(0xA0);
   EXPECT_TRUE(out.Close());
-  ASSERT_TRUE(out.Open(path));
+  ASSERT_TRUE(out.Open(path, files));
   out.Seek(1);
   out.Put(0xA1);
   out.Put(0xA2);

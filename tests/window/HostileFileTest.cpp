@@ -140,11 +140,9 @@ TEST(HostileFileTest, AnImageWithOnlyAHeaderOpensAndNeverGrowsOnSave) {
 struct ChangeCase {
   const char* name;
   // What another program does to the image at path between opening and saving.
-  std::function<void(const std::string& path)> change;
-  // How many of the three writes (save, repoint, macro) find no place in the file.
-  int refused;
-  // Whether a fresh opening of the changed file still finds the game.
-  bool stillSupported;
+  std::function<void(const TempDir& dir, const std::string& path)> change;
+  // What each of the three writes (save, repoint, macro) tells the user.
+  TextId told;
 };
 
 std::ostream& operator<<(std::ostream& out, const ChangeCase& c) {
@@ -153,7 +151,9 @@ std::ostream& operator<<(std::ostream& out, const ChangeCase& c) {
 
 class ChangedUnderTheEditorTest : public ::testing::TestWithParam<ChangeCase> {};
 
-TEST_P(ChangedUnderTheEditorTest, WritesThatFindNoPlaceAreReportedAndNeverGrowTheFile) {
+// Whatever happened to the file, no write lands in it: the bytes another program left are
+// the bytes that stay, and the editor keeps showing the user's edits.
+TEST_P(ChangedUnderTheEditorTest, NoWriteLandsInAFileThatIsNoLongerTheOneOpened) {
   constexpr int kRow = 100;
   TempDir dir;
   const std::string path = dir.File("image.gba");
@@ -163,15 +163,11 @@ TEST_P(ChangedUnderTheEditorTest, WritesThatFindNoPlaceAreReportedAndNeverGrowTh
   ASSERT_EQ(session.Main().MoveListBox->ItemCount(), kMoveCount);
   session.Main().MoveListBox->UserSelect(kRow);
   session.Main().NameEdit->UserType("X");
-  session.Main().DescMemo->UserClear();
-  session.Main().DescMemo->UserType("NEW");
-  Ranges owned = SaveRanges(session.Rom(), kRow, session.Main().ContestDescComboBox->ItemIndex(),
-                            kStandardImageSize);
-  for (const Ranges& more : {PointerRanges(session.Rom(), kRow), NameRanges(session.Rom())}) {
-    owned.insert(owned.end(), more.begin(), more.end());
-  }
+  session.Main().PowerEdit->UserClear();
+  session.Main().PowerEdit->UserType("99");
+  const ShownMove edited = Capture(session.Main());
 
-  GetParam().change(path);
+  GetParam().change(dir, path);
   const bool existed = fs::exists(path);
   const bool regular = fs::is_regular_file(path);
   const Bytes left = regular ? ReadBytes(path) : Bytes{};
@@ -186,48 +182,128 @@ TEST_P(ChangedUnderTheEditorTest, WritesThatFindNoPlaceAreReportedAndNeverGrowTh
   session.Main().Lowercase1->UserClick();
 
   std::vector<std::string> messages = session.TakeMessages();
-  EXPECT_EQ(std::erase(messages, Text(TextId::CouldNotSave)),
-            static_cast<std::size_t>(GetParam().refused));
+  EXPECT_EQ(std::erase(messages, Text(TextId::ChangeCaseQuestion)), 1u);
+  EXPECT_EQ(messages, std::vector<std::string>(3, Text(GetParam().told)));
   EXPECT_EQ(fs::exists(path), existed);
   EXPECT_EQ(fs::is_regular_file(path), regular);
   if (regular) {
-    // Whatever landed landed inside the file and inside what the writes own.
-    const Bytes now = ReadBytes(path);
-    ASSERT_EQ(now.size(), left.size());
-    for (const std::int64_t offset : Differences(left, now)) {
-      ASSERT_TRUE(Inside(owned, offset)) << "byte 0x" << ToHex(static_cast<std::uint32_t>(offset));
-    }
+    EXPECT_TRUE(ReadBytes(path) == left) << "a write landed";
   }
-  if (GetParam().stillSupported) {
-    // The editor shows what the shortened file holds, as a fresh editor does.
-    EXPECT_EQ(Describe(Capture(session.Main())), Describe(ShownAfterReopen(path, kRow)));
-  }
+  EXPECT_EQ(Describe(Capture(session.Main())), Describe(edited));
+}
+
+const TableOffsets& EmeraldTables() {
+  return FindSupportedGame("BPEE", 0)->offsets;
 }
 
 void TruncateTo(const std::string& path, std::int64_t size) {
   ASSERT_EQ(::truncate(path.c_str(), size), 0);
 }
 
+// Another program's write can fall within the clock tick of the one before it, which leaves
+// the modification time as it was; a real user's edits are seconds apart.
+void AfterATick() {
+  ::usleep(20'000);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedUnderTheEditorTest,
     ::testing::Values(
-        ChangeCase{"Removed", [](const std::string& path) { fs::remove(path); }, 3, false},
+        ChangeCase{"Removed", [](const TempDir&, const std::string& path) { fs::remove(path); },
+                   TextId::CouldNotSave},
         ChangeCase{"ReplacedByAFolder",
-                   [](const std::string& path) {
+                   [](const TempDir&, const std::string& path) {
                      fs::remove(path);
                      fs::create_directory(path);
                    },
-                   3, false},
-        ChangeCase{"TruncatedToNothing", [](const std::string& path) { TruncateTo(path, 0); }, 3,
-                   false},
-        // Emerald's names lie at 0x319789: the cut falls inside them, before move 100.
-        ChangeCase{"CutInsideTheNames",
-                   [](const std::string& path) { TruncateTo(path, 0x319789 + 13 * 50); }, 3, true},
-        // After every table, before the descriptions: only the description finds no place.
+                   TextId::CouldNotSave},
+        ChangeCase{"TruncatedToNothing",
+                   [](const TempDir&, const std::string& path) { TruncateTo(path, 0); },
+                   TextId::FileChangedOnDisk},
         ChangeCase{"CutBeforeTheDescriptions",
-                   [](const std::string& path) { TruncateTo(path, kStandardDescriptionsStart); }, 1,
-                   true}),
+                   [](const TempDir&, const std::string& path) {
+                     TruncateTo(path, kStandardDescriptionsStart);
+                   },
+                   TextId::FileChangedOnDisk},
+        // Same game, same size, same bytes, but another file: rebuilt and renamed into place.
+        ChangeCase{"RebuiltAndRenamedOnto",
+                   [](const TempDir& dir, const std::string& path) {
+                     const std::string other = dir.File("rebuilt.gba");
+                     ASSERT_TRUE(WriteStandardTestImage(other, "BPEE", 0));
+                     fs::rename(other, path);
+                   },
+                   TextId::FileChangedOnDisk},
+        // Another game copied over it in place: same file, same size.
+        ChangeCase{"AnotherGameCopiedOver",
+                   [](const TempDir& dir, const std::string& path) {
+                     const std::string other = dir.File("firered.gba");
+                     ASSERT_TRUE(WriteStandardTestImage(other, "BPRE", 0));
+                     fs::copy_file(other, path, fs::copy_options::overwrite_existing);
+                   },
+                   TextId::FileChangedOnDisk},
+        // One byte changed in place by another program: same file, same size, same game.
+        ChangeCase{"EditedInPlace",
+                   [](const TempDir&, const std::string& path) {
+                     AfterATick();
+                     Poke(path, EmeraldTables().DataOffset + 12 * 5 + 1, {0x42});
+                   },
+                   TextId::FileChangedOnDisk},
+        ChangeCase{"HeaderRewritten",
+                   [](const TempDir&, const std::string& path) {
+                     AfterATick();
+                     Poke(path, kCodeOffset, {'B', 'P', 'R', 'E'});
+                   },
+                   TextId::FileChangedOnDisk}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+// The path was a symbolic link to the image opened; it now leads to another image.
+TEST(ChangedUnderTheEditor, ARetargetedLinkIsNotWrittenThrough) {
+  TempDir dir;
+  const std::string first = dir.File("first.gba");
+  const std::string second = dir.File("second.gba");
+  const std::string link = dir.File("current.gba");
+  ASSERT_TRUE(WriteStandardTestImage(first, "BPEE", 0));
+  ASSERT_TRUE(WriteStandardTestImage(second, "BPEE", 0));
+  fs::create_symlink(first, link);
+  Session session;
+  session.Open(link);
+  session.Main().MoveListBox->UserSelect(3);
+  session.Main().PowerEdit->UserClear();
+  session.Main().PowerEdit->UserType("50");
+  fs::remove(link);
+  fs::create_symlink(second, link);
+  const Bytes firstBefore = ReadBytes(first);
+  const Bytes secondBefore = ReadBytes(second);
+  session.Main().Save1->UserClick();
+  EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{Text(TextId::FileChangedOnDisk)});
+  EXPECT_TRUE(ReadBytes(first) == firstBefore);
+  EXPECT_TRUE(ReadBytes(second) == secondBefore);
+}
+
+// Brastel's own writes are not another program's: saving twice, and saving after a macro,
+// both land.
+TEST(ChangedUnderTheEditor, OwnWritesKeepTheFileTheOneOpened) {
+  TempDir dir;
+  const std::string path = dir.File("image.gba");
+  ASSERT_TRUE(WriteStandardTestImage(path, "BPEE", 0));
+  Session session;
+  session.Open(path);
+  session.Main().MoveListBox->UserSelect(7);
+  for (const char* power : {"10", "20"}) {
+    session.Main().PowerEdit->UserClear();
+    session.Main().PowerEdit->UserType(power);
+    session.Main().Save1->UserClick();
+  }
+  session.port.answers.push_back(forms::MessageAnswer::Yes);
+  session.Main().Lowercase1->UserClick();
+  session.Main().PowerEdit->UserClear();
+  session.Main().PowerEdit->UserType("30");
+  session.Main().Save1->UserClick();
+  EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{Text(TextId::ChangeCaseQuestion)});
+  const Bytes after = ReadBytes(path);
+  EXPECT_EQ(after[EmeraldTables().DataOffset + 12 * 7 + 1], 30);
+  EXPECT_EQ(after[EmeraldTables().NamesOffset + 13 * 7], 0xE1);  // 'm' of the lower-case name
+}
 
 }  // namespace
 }  // namespace brastel::testing

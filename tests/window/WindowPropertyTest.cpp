@@ -85,7 +85,7 @@ class PropertyRun {
   std::string Where() const { return "step " + std::to_string(step_) + " (" + lastStep_ + ")"; }
 
   TMainForm& Main() { return session_.Main(); }
-  GameImage& Rom() { return session_.Rom(); }
+  const GameImage& Rom() { return session_.Rom(); }
   int Row() { return Main().MoveListBox->ItemIndex(); }
   std::uint32_t Below(std::uint32_t n) { return random_() % n; }
 
@@ -223,7 +223,10 @@ class PropertyRun {
     const ShownMove before = Capture(Main());
     const MoveClass move = Rom().Moves[static_cast<std::size_t>(row)];
     const int selected = before.contestDesc < kContestEffectCount ? before.contestDesc : -1;
-    const Ranges allowed = SaveRanges(Rom(), row, selected, static_cast<std::int64_t>(case_.size));
+    // A text shown as it is stored was not edited, and Save leaves its bytes alone.
+    const MoveTexts edited{before.name != move.name, before.description != move.description};
+    const Ranges allowed =
+        SaveRanges(Rom(), row, selected, static_cast<std::int64_t>(case_.size), edited);
     if (Below(2) == 0) {
       Main().Save1->UserClick();
     } else {
@@ -238,11 +241,11 @@ class PropertyRun {
     ExpectChangesWithin(allowed);
 
     // A description written over the tables changes what they show: nothing to compare.
-    const bool overTables = move.room >= 0 && move.descOffset < tablesEnd_;
+    const bool overTables = edited.description && move.room >= 0 && move.descOffset < tablesEnd_;
     if (overTables) return;
     const ShownMove after = ShownAfterReopen(path_, row);
     ShownMove expected = before;
-    expected.name = AsWrittenAndRead(before.name, kNameLength);
+    expected.name = edited.name ? AsWrittenAndRead(before.name, kNameLength) : before.name;
     expected.type = StoredIndex(before.type, static_cast<int>(TypeNames[0].size()));
     expected.power = StoredNumber(before.power);
     expected.accuracy = StoredNumber(before.accuracy);
@@ -250,7 +253,8 @@ class PropertyRun {
     expected.pp = StoredNumber(before.pp);
     expected.effectAccuracy = StoredNumber(before.effectAccuracy);
     expected.effect = StoredIndex(before.effect, static_cast<int>(EffectNames[0].size()));
-    expected.description = AsWrittenAndRead(before.description, move.room);
+    expected.description =
+        edited.description ? AsWrittenAndRead(before.description, move.room) : before.description;
     // The figure counts characters of the text shown, which writing may shorten.
     if (expected.description != before.description) expected.charsLeft = after.charsLeft;
     if (offsets_.HasContestTables()) {

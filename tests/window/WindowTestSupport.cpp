@@ -243,16 +243,18 @@ ShownMove ShownAfterReopen(const std::string& path, int row) {
   return Capture(fresh.Main());
 }
 
-Ranges SaveRanges(const GameImage& rom, int i, int selectedEffect, std::int64_t fileSize) {
+Ranges SaveRanges(const GameImage& rom, int i, int selectedEffect, std::int64_t fileSize,
+                  MoveTexts texts) {
   const TableOffsets& at = rom.Offsets;
   const MoveClass& move = rom.Moves[static_cast<std::size_t>(i)];
-  Ranges ranges = {
-      {at.NamesOffset + kNameSlotSize * i, at.NamesOffset + kNameSlotSize * (i + 1)},
-      {at.DataOffset + kBattleRecordSize * i,
-       at.DataOffset + kBattleRecordSize * i + kBattleBytesEdited},
-  };
+  Ranges ranges = {{at.DataOffset + kBattleRecordSize * i,
+                    at.DataOffset + kBattleRecordSize * i + kBattleBytesEdited}};
+  if (texts.name) {
+    ranges.emplace_back(at.NamesOffset + kNameSlotSize * i,
+                        at.NamesOffset + kNameSlotSize * (i + 1));
+  }
   // room bytes and a closing 0xFF; a description without room gets the 0xFF alone.
-  if (move.descOffset < fileSize) {
+  if (texts.description && move.descOffset < fileSize) {
     ranges.emplace_back(move.descOffset,
                         std::int64_t{move.descOffset} + std::max(move.room, 0) + 1);
   }

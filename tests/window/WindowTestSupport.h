@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "BrastelProject.h"
+#include "BrastelEditor.h"
 #include "forms/ScriptedUserPort.h"
+#include "image/FaultInjectingFiles.h"
+#include "image/ImageWriting.h"
 #include "image/SupportedGames.h"
 
 namespace brastel::testing {
@@ -30,13 +32,15 @@ std::int64_t TablesEnd(const Bytes& image, const TableOffsets& offsets);
 
 // The editor as a user sees it, on a scripted port.
 struct Session {
-  Session() : editor(std::make_unique<BrastelEditor>(port)) {}
+  Session() : editor(std::make_unique<BrastelEditor>(port, files)) {}
   forms::ScriptedUserPort port;
+  // The disk, with write faults a test may plan.
+  FaultInjectingFiles files{DiskFiles()};
   std::unique_ptr<BrastelEditor> editor;
 
   TMainForm& Main() { return editor->MainForm; }
   TDescPointerForm& Dialog() { return editor->DescPointerForm; }
-  GameImage& Rom() { return editor->state.Rom; }
+  const GameImage& Rom() { return editor->state.Document.Image(); }
   // File > Open choosing path.
   void Open(const std::string& path);
   // The texts of the boxes shown since the last call.
@@ -64,8 +68,9 @@ std::string Describe(const ShownMove& shown);
 // What a fresh editor shows of move row of the file at path.
 ShownMove ShownAfterReopen(const std::string& path, int row);
 
-// The bytes each write operation may change.
-Ranges SaveRanges(const GameImage& rom, int i, int selectedEffect, std::int64_t fileSize);
+// The bytes each write operation may change; a save rewrites only the texts that were edited.
+Ranges SaveRanges(const GameImage& rom, int i, int selectedEffect, std::int64_t fileSize,
+                  MoveTexts texts = {});
 Ranges PointerRanges(const GameImage& rom, int i);
 Ranges NameRanges(const GameImage& rom);
 

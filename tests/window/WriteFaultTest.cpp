@@ -33,7 +33,7 @@ namespace brastel::testing {
 namespace {
 
 enum class Operation { Save, Repoint, Uppercase, TitleCase, Lowercase };
-enum class FailurePoint { Open, FirstByte, SecondByte, MiddleByte, LastByte, Flush };
+enum class FailurePoint { Open, FirstByte, SecondByte, MiddleByte, LastByte, Close };
 
 const char* Name(Operation op) {
   switch (op) {
@@ -63,8 +63,8 @@ const char* Name(FailurePoint point) {
       return "MiddleByte";
     case FailurePoint::LastByte:
       return "LastByte";
-    case FailurePoint::Flush:
-      return "Flush";
+    case FailurePoint::Close:
+      return "Close";
   }
   return "";
 }
@@ -130,7 +130,7 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
   // Runs the operation with the fault planned; returns the bytes it may change.
   Ranges RunFailing(Operation op, FailurePoint point) {
     TMainForm& form = Main();
-    GameImage& rom = session.Rom();
+    const GameImage& rom = session.Rom();
     Ranges owned;
     std::int64_t puts = 0;
     if (op == Operation::Save) {
@@ -154,22 +154,22 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
         plan.failOpen = true;
         break;
       case FailurePoint::FirstByte:
-        plan.failAtPut = 1;
+        plan.failAtByte = 1;
         break;
       case FailurePoint::SecondByte:
-        plan.failAtPut = 2;
+        plan.failAtByte = 2;
         break;
       case FailurePoint::MiddleByte:
-        plan.failAtPut = puts / 2 + 1;
+        plan.failAtByte = puts / 2 + 1;
         break;
       case FailurePoint::LastByte:
-        plan.failAtPut = puts;
+        plan.failAtByte = puts;
         break;
-      case FailurePoint::Flush:
-        plan.failFlush = true;
+      case FailurePoint::Close:
+        plan.failClose = true;
         break;
     }
-    rom.RomOut.SetFaultPlan(plan);
+    session.files.plan = plan;
     shownAtClick = Capture(form);
 
     switch (op) {
@@ -192,7 +192,7 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
                                       : form.Lowercase1)
             ->UserClick();
     }
-    rom.RomOut.SetFaultPlan({});
+    session.files.plan = {};
     return owned;
   }
 
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Operation::TitleCase, Operation::Lowercase),
                        ::testing::Values(FailurePoint::Open, FailurePoint::FirstByte,
                                          FailurePoint::SecondByte, FailurePoint::MiddleByte,
-                                         FailurePoint::LastByte, FailurePoint::Flush)),
+                                         FailurePoint::LastByte, FailurePoint::Close)),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
       return std::string(std::get<0>(info.param)) + "_" + Name(std::get<1>(info.param)) + "_" +
              Name(std::get<2>(info.param));

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "BrastelProject.h"
+#include "BrastelEditor.h"
 #include "scenario/ScenarioDriver.h"
 
 namespace brastel::scenario {

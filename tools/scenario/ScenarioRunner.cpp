@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/ScriptedUserPort.h"
+#include "image/FaultInjectingFiles.h"
 #include "image/StandardTestImage.h"
 #include "scenario/ScenarioScript.h"
 #include "text/Windows1252.h"
@@ -84,8 +85,15 @@ class ScenarioRun {
  public:
   ScenarioRun(const fs::path& file, const DriverFactory& makeDriver)
       : scenarioFolder_(fs::absolute(file).parent_path()),
-        editor_(port_),
+        files_(DiskFiles()),
+        editor_(port_, files_),
         driver_(makeDriver(editor_)) {
+    // deny-write: opening a denied path for writing fails, as it would for a read-only file
+    // even when the tests run as root.
+    files_.plan.failOpen = true;
+    files_.appliesTo = [this](const std::string& path) {
+      return denied_.contains(Canonical(path));
+    };
     std::string pattern = (fs::temp_directory_path() / "brastel-scenario-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
       throw std::runtime_error("cannot make a temporary folder");
@@ -101,7 +109,6 @@ class ScenarioRun {
     const auto& w = step.words;
     const std::string& verb = w[0];
     const std::size_t boxesBefore = port_.shown.size();
-    RefreshWriteDenial();
     if (verb == "new") {
       Need(w, 4);
       const std::int64_t version = ParseNumber(w[3]);
@@ -236,14 +243,6 @@ class ScenarioRun {
   static std::string Canonical(const fs::path& path) {
     std::error_code ignored;
     return fs::weakly_canonical(path, ignored).string();
-  }
-
-  // Writes go to the file chosen at the last opening; deny-write makes their open fail.
-  void RefreshWriteDenial() {
-    const std::string& target = MainForm().OpenDialog1.FileName;
-    WriteFaultPlan plan;
-    plan.failOpen = !target.empty() && denied_.contains(Canonical(target));
-    editor_.state.Rom.RomOut.SetFaultPlan(plan);
   }
 
   void Poke(const std::vector<std::string>& w) {
@@ -440,10 +439,11 @@ class ScenarioRun {
   fs::path scenarioFolder_;
   fs::path folder_;
   forms::ScriptedUserPort port_;
+  std::set<std::string> denied_;
+  FaultInjectingFiles files_;
   BrastelEditor editor_;
   std::unique_ptr<ScenarioDriver> driver_;
   std::map<std::string, std::vector<std::uint8_t>> snapshots_;
-  std::set<std::string> denied_;
   std::size_t expectedBoxes_ = 0;
   std::vector<int> boxLines_;
 };

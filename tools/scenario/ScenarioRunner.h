@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "BrastelProject.h"
+#include "BrastelEditor.h"
 #include "scenario/ScenarioDriver.h"
 
 namespace brastel::scenario {

@@ -12,11 +12,14 @@ namespace brastel {
 
 class BrastelEditor {
  public:
-  explicit BrastelEditor(forms::UserPort& port)
+  // Images are read and written through files: the disk, or memory in tests.
+  explicit BrastelEditor(forms::UserPort& port, ImageFiles& files = DiskFiles())
       : application(port),
+        state(files),
         MainForm((application.title = ProgramName, application), state),
         DescPointerForm(application, state, MainForm) {
     MainForm.DescPointerForm = &DescPointerForm;
+    DescPointerForm.OnRepointed = [this] { MainForm.UpdateDesc(); };
     MainForm.Show();
   }
 

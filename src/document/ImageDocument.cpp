@@ -1,0 +1,137 @@
+#include "document/ImageDocument.h"
+
+#include "image/ImageLayout.h"
+#include "image/ImageWriting.h"
+#include "text/TextUtilities.h"
+
+namespace brastel {
+
+namespace {
+
+std::string ChangeCase(const std::string& name, NameCase mode) {
+  switch (mode) {
+    case NameCase::Upper:
+      return UpperCaseText(name);
+    case NameCase::Title:
+      return TitleCaseText(name);
+    case NameCase::Lower:
+      return LowerCaseText(name);
+  }
+  return name;
+}
+
+ImageHeader HeaderThrough(RomOutStream& out) {
+  ImageHeader header;
+  std::uint8_t code[kCodeLength] = {};
+  const std::size_t got = out.ReadAt(kCodeOffset, code, kCodeLength);
+  for (std::size_t k = 0; k < got; ++k) header.code.push_back(static_cast<char>(code[k]));
+  if (out.ReadAt(kVersionOffset, &header.version, 1) != 1) header.version = 0xFF;
+  return header;
+}
+
+}  // namespace
+
+OpenOutcome ImageDocument::Open(const std::string& path) {
+  Close();
+  const OpenOutcome outcome = OpenImage(image_, path, files_);
+  if (outcome.game == nullptr) {
+    // Tables read at offsets that do not describe this file would be garbage: nothing is
+    // kept open.
+    image_.RomIn.Close();
+    return outcome;
+  }
+  path_ = path;
+  game_ = outcome.game;
+  header_ = outcome.header;
+  identity_ = image_.RomIn.Identity();
+  return outcome;
+}
+
+void ImageDocument::Close() {
+  image_.RomIn.Close();
+  path_.clear();
+  game_ = nullptr;
+  header_ = {};
+  identity_ = {};
+}
+
+void ImageDocument::Reload() {
+  if (!IsOpen()) return;
+  LoadTables(image_);
+  ReadMoveNames(image_);
+}
+
+bool ImageDocument::IsFileUnchanged(const FileIdentity& now) const {
+  return now.SameFile(identity_) && now.size == identity_.size &&
+         now.modified == identity_.modified;
+}
+
+WriteOutcome ImageDocument::BeginWrite() {
+  if (!IsOpen()) return WriteOutcome::NotWritable;
+  const std::optional<FileIdentity> now = files_.Identify(path_);
+  if (!now) return WriteOutcome::NotWritable;
+  if (!IsFileUnchanged(*now)) return WriteOutcome::FileChanged;
+  if (!image_.RomOut.Open(path_, files_)) return WriteOutcome::NotWritable;
+  // The path may have been pointed elsewhere between the look and the opening.
+  const ImageHeader header = HeaderThrough(image_.RomOut);
+  if (!IsFileUnchanged(image_.RomOut.Identity()) || header.code != header_.code ||
+      header.version != header_.version) {
+    image_.RomOut.Close();
+    return WriteOutcome::FileChanged;
+  }
+  return WriteOutcome::Written;
+}
+
+WriteOutcome ImageDocument::EndWrite() {
+  const bool landed = image_.RomOut.Close();
+  if (const std::optional<FileIdentity> now = files_.Identify(path_);
+      now && now->SameFile(identity_)) {
+    identity_ = *now;
+  }
+  Reload();
+  return landed ? WriteOutcome::Written : WriteOutcome::Incomplete;
+}
+
+WriteOutcome ImageDocument::CheckWritable() {
+  const WriteOutcome outcome = BeginWrite();
+  if (outcome == WriteOutcome::Written) image_.RomOut.Close();
+  return outcome;
+}
+
+WriteOutcome ImageDocument::SaveMove(int i, const MoveClass& edited, const ContestClass* effect) {
+  if (i < 0 || i >= kMoveCount) return WriteOutcome::NotWritable;
+  const WriteOutcome begun = BeginWrite();
+  if (begun != WriteOutcome::Written) return begun;
+  MoveClass& move = image_.Moves[static_cast<std::size_t>(i)];
+  const MoveTexts texts{edited.name != move.name, edited.description != move.description};
+  // Memory takes the edit only for the write: the reading afterwards replaces it with what
+  // the file holds.
+  move = edited;
+  if (effect != nullptr && HasContestTables() && edited.contestEffect < kContestEffectCount) {
+    image_.ContestEffects[edited.contestEffect] = *effect;
+  }
+  WriteMove(image_, i, texts);
+  return EndWrite();
+}
+
+WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset) {
+  if (i < 0 || i >= kMoveCount) return WriteOutcome::NotWritable;
+  const WriteOutcome begun = BeginWrite();
+  if (begun != WriteOutcome::Written) return begun;
+  image_.Moves[static_cast<std::size_t>(i)].descOffset = static_cast<std::int32_t>(offset);
+  WriteDescPointer(image_, i);
+  return EndWrite();
+}
+
+WriteOutcome ImageDocument::RenameAll(NameCase mode) {
+  const WriteOutcome begun = BeginWrite();
+  if (begun != WriteOutcome::Written) return begun;
+  for (int i = 0; i < kMoveCount; ++i) {
+    std::string& name = image_.Moves[static_cast<std::size_t>(i)].name;
+    name = ChangeCase(name, mode);
+    WriteMoveName(image_, i);
+  }
+  return EndWrite();
+}
+
+}  // namespace brastel

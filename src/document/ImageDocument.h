@@ -1,0 +1,86 @@
+#pragma once
+// The one open image: its path, the identity of the file as Brastel last read or wrote it,
+// the streams, the offsets and the records. Every write to an image goes through one of its
+// whole operations, which keep these rules:
+// - Only into the file that was opened: the path must still name the same file, unchanged
+//   by any other program since Brastel last read or wrote it, and its header must still name
+//   the same game and revision; otherwise nothing is written.
+// - Only the bytes the operation owns (the image writers refuse any byte at or past the end).
+// - A name or description that was not edited is not rewritten.
+// - After a write every table is read again, so that memory equals the file.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "image/ByteSource.h"
+#include "image/GameImage.h"
+#include "image/ImageLoading.h"
+
+namespace brastel {
+
+enum class WriteOutcome {
+  Written,      // every byte reached the file
+  FileChanged,  // the file is no longer the one opened, or another program changed it
+  NotWritable,  // the file is gone or cannot be opened for writing
+  Incomplete,   // some bytes may not have reached the file; memory was read again from it
+};
+
+// True when the operation wrote nothing at all.
+inline bool WroteNothing(WriteOutcome outcome) {
+  return outcome == WriteOutcome::FileChanged || outcome == WriteOutcome::NotWritable;
+}
+
+enum class NameCase { Upper, Title, Lower };
+
+class ImageDocument {
+ public:
+  explicit ImageDocument(ImageFiles& files = DiskFiles()) : files_(files) {}
+  ImageDocument(const ImageDocument&) = delete;
+  ImageDocument& operator=(const ImageDocument&) = delete;
+
+  // Opens path and, when it holds a supported game, loads every table; otherwise nothing is
+  // left open.
+  OpenOutcome Open(const std::string& path);
+  void Close();
+  // A supported image is open.
+  bool IsOpen() const { return game_ != nullptr; }
+  const std::string& Path() const { return path_; }
+  const SupportedGame* Game() const { return game_; }
+
+  const GameImage& Image() const { return image_; }
+  const MoveTable& Moves() const { return image_.Moves; }
+  const ContestEffectTable& ContestEffects() const { return image_.ContestEffects; }
+  const TableOffsets& Offsets() const { return image_.Offsets; }
+  bool HasContestTables() const { return IsOpen() && image_.Offsets.HasContestTables(); }
+
+  // Whether a write could start now, writing nothing.
+  WriteOutcome CheckWritable();
+  // Writes move i as edited: its battle bytes and flags, its name and
+  // description where they differ from the stored ones, and, for a game with contest
+  // tables, its contest bytes and, when given and edited.contestEffect is one of the 48, the
+  // appeal and jam of that effect.
+  WriteOutcome SaveMove(int i, const MoveClass& edited, const ContestClass* effect);
+  // Points move i's description at offset and reads it and its room from there.
+  WriteOutcome Repoint(int i, std::uint32_t offset);
+  // Rewrites every name slot in the given case.
+  WriteOutcome RenameAll(NameCase mode);
+  // Reads every table again from the open file.
+  void Reload();
+
+ private:
+  // Opens RomOut on the file opened, when it is still that file.
+  WriteOutcome BeginWrite();
+  // Closes RomOut, takes the file's new identity and reads the tables again.
+  WriteOutcome EndWrite();
+  bool IsFileUnchanged(const FileIdentity& now) const;
+
+  ImageFiles& files_;
+  GameImage image_;
+  std::string path_;
+  const SupportedGame* game_ = nullptr;
+  ImageHeader header_;
+  FileIdentity identity_;
+};
+
+}  // namespace brastel

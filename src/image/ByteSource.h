@@ -1,0 +1,63 @@
+#pragma once
+// Where the bytes of an image come from and go to. The streams read and write through a
+// ByteSource; an ImageFiles opens one by path. The disk is one implementation (its platform
+// calls live in one file per platform), memory another, so that tests, benchmarks and fuzz
+// targets can run on an image without touching the disk.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace brastel {
+
+// What tells one file from another, and one state of a file from the next: the same device
+// and file number mean the same file; a different size or modification time means that
+// something wrote to it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  std::int64_t size = 0;
+  std::int64_t modified = 0;  // nanoseconds, or a counter of writes for memory files
+
+  bool SameFile(const FileIdentity& other) const {
+    return device == other.device && file == other.file;
+  }
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+
+  // The size of the file as it is now.
+  virtual std::int64_t Size() const = 0;
+  // Copies up to count bytes from offset into out; returns how many the file held there.
+  virtual std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) = 0;
+  // Writes count bytes at offset; false when any of them did not reach the file. Callers
+  // never write at or past Size(): a write never grows the file.
+  virtual bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) = 0;
+  // Releases the file; false when a write that was accepted did not reach it after all.
+  virtual bool Close() = 0;
+  // The identity of the open file.
+  virtual FileIdentity Identity() const = 0;
+};
+
+enum class FileAccess { Read, ReadWrite };
+
+class ImageFiles {
+ public:
+  virtual ~ImageFiles() = default;
+
+  // The regular file at path, opened in place (never created or truncated); nullptr when it
+  // cannot be opened so, or is not a regular file.
+  virtual std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) = 0;
+  // What path names now; nullopt when it names no regular file.
+  virtual std::optional<FileIdentity> Identify(const std::string& path) = 0;
+};
+
+// The files of the disk, through the platform's calls.
+ImageFiles& DiskFiles();
+
+}  // namespace brastel

@@ -1,0 +1,105 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "image/ByteSource.h"
+
+namespace brastel {
+
+namespace {
+
+FileIdentity IdentityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.device = static_cast<std::uint64_t>(info.st_dev);
+  identity.file = static_cast<std::uint64_t>(info.st_ino);
+  identity.size = info.st_size;
+  identity.modified =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  return identity;
+}
+
+class PosixFile final : public ByteSource {
+ public:
+  explicit PosixFile(int fd) : fd_(fd) {}
+  ~PosixFile() override { Close(); }
+
+  std::int64_t Size() const override {
+    struct stat info {};
+    return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? info.st_size : 0;
+  }
+
+  std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) override {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < count) {
+      const ssize_t got = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+
+  bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
+    std::size_t done = 0;
+    while (done < count) {
+      if (fd_ < 0) return false;
+      const ssize_t wrote =
+          ::pwrite(fd_, data + done, count - done, static_cast<off_t>(offset + done));
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) return false;
+      done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+  }
+
+  bool Close() override {
+    if (fd_ < 0) return true;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return closed;
+  }
+
+  FileIdentity Identity() const override {
+    struct stat info {};
+    return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? IdentityOf(info) : FileIdentity{};
+  }
+
+ private:
+  int fd_;
+};
+
+class PosixFiles final : public ImageFiles {
+ public:
+  std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override {
+    // Non-blocking, so that a FIFO chosen by mistake is refused below instead of waiting for
+    // a writer forever; reads and writes of a regular file are unaffected. No O_CREAT and no
+    // O_TRUNC: an image is changed in place or not at all.
+    const int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    // A directory opens for reading on POSIX but holds no bytes, and a device is no image.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      return nullptr;
+    }
+    return std::make_unique<PosixFile>(fd);
+  }
+
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return IdentityOf(info);
+  }
+};
+
+}  // namespace
+
+ImageFiles& DiskFiles() {
+  static PosixFiles files;
+  return files;
+}
+
+}  // namespace brastel

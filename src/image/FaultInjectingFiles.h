@@ -1,0 +1,38 @@
+#pragma once
+// A seam for tests: files whose writes fail as a full disk, a vanished file or a file that
+// cannot be opened for writing would, laid over real ones.
+
+#include <functional>
+
+#include "image/ByteSource.h"
+
+namespace brastel {
+
+struct WriteFaultPlan {
+  bool failOpen = false;
+  // The byte (counted from 1 since the file was opened for writing) from which no byte
+  // reaches the file.
+  std::int64_t failAtByte = 0;
+  // Closing reports that written bytes were lost.
+  bool failClose = false;
+};
+
+class FaultInjectingFiles final : public ImageFiles {
+ public:
+  explicit FaultInjectingFiles(ImageFiles& inner) : inner_(inner) {}
+
+  // The plan for every later opening for writing of a path that appliesTo accepts (every
+  // path when it is empty).
+  WriteFaultPlan plan;
+  std::function<bool(const std::string& path)> appliesTo;
+
+  std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    return inner_.Identify(path);
+  }
+
+ private:
+  ImageFiles& inner_;
+};
+
+}  // namespace brastel

@@ -1,0 +1,121 @@
+#include "image/MemoryFiles.h"
+
+#include <algorithm>
+
+namespace brastel {
+
+namespace {
+
+FileIdentity IdentityOf(const MemoryFiles::File& file) {
+  FileIdentity identity;
+  identity.file = file.serial;
+  identity.size = static_cast<std::int64_t>(file.bytes.size());
+  identity.modified = file.generation;
+  return identity;
+}
+
+class MemorySource final : public ByteSource {
+ public:
+  MemorySource(std::shared_ptr<MemoryFiles::File> file, bool writable)
+      : file_(std::move(file)), writable_(writable) {}
+
+  std::int64_t Size() const override {
+    return file_ ? static_cast<std::int64_t>(file_->bytes.size()) : 0;
+  }
+
+  std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) override {
+    if (!file_ || offset >= file_->bytes.size()) return 0;
+    const std::size_t n = std::min<std::size_t>(count, file_->bytes.size() - offset);
+    std::copy_n(file_->bytes.begin() + static_cast<std::ptrdiff_t>(offset), n, out);
+    return n;
+  }
+
+  bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
+    if (!file_ || !writable_ || offset > file_->bytes.size()) return false;
+    const std::size_t n = std::min<std::size_t>(count, file_->bytes.size() - offset);
+    std::copy_n(data, n, file_->bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    ++file_->generation;
+    file_->writes.emplace_back(offset, offset + n);
+    return n == count;
+  }
+
+  bool Close() override {
+    file_.reset();
+    return true;
+  }
+
+  FileIdentity Identity() const override { return file_ ? IdentityOf(*file_) : FileIdentity{}; }
+
+ private:
+  std::shared_ptr<MemoryFiles::File> file_;
+  bool writable_;
+};
+
+}  // namespace
+
+void MemoryFiles::Put(const std::string& path, Bytes bytes) {
+  auto file = std::make_shared<File>();
+  file->bytes = std::move(bytes);
+  file->serial = nextSerial_++;
+  files_[path] = std::move(file);
+}
+
+MemoryFiles::Bytes MemoryFiles::Take(const std::string& path) {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return {};
+  Bytes bytes = std::move(it->second->bytes);
+  it->second->bytes.clear();
+  files_.erase(it);
+  return bytes;
+}
+
+void MemoryFiles::Remove(const std::string& path) {
+  files_.erase(path);
+}
+
+void MemoryFiles::Rename(const std::string& from, const std::string& to) {
+  const auto it = files_.find(from);
+  if (it == files_.end()) return;
+  auto file = std::move(it->second);
+  files_.erase(it);
+  files_[to] = std::move(file);
+}
+
+void MemoryFiles::Write(const std::string& path, std::uint64_t offset, const Bytes& bytes) {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return;
+  File& file = *it->second;
+  if (file.bytes.size() < offset + bytes.size()) file.bytes.resize(offset + bytes.size());
+  std::copy(bytes.begin(), bytes.end(), file.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  ++file.generation;
+}
+
+void MemoryFiles::DenyWrite(const std::string& path, bool denied) {
+  if (const auto it = files_.find(path); it != files_.end()) it->second->writeDenied = denied;
+}
+
+const MemoryFiles::Bytes* MemoryFiles::Find(const std::string& path) const {
+  const auto it = files_.find(path);
+  return it == files_.end() ? nullptr : &it->second->bytes;
+}
+
+const MemoryFiles::WriteLog* MemoryFiles::Writes(const std::string& path) const {
+  const auto it = files_.find(path);
+  return it == files_.end() ? nullptr : &it->second->writes;
+}
+
+std::unique_ptr<ByteSource> MemoryFiles::Open(const std::string& path, FileAccess access) {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return nullptr;
+  const bool writable = access == FileAccess::ReadWrite;
+  if (writable && it->second->writeDenied) return nullptr;
+  return std::make_unique<MemorySource>(it->second, writable);
+}
+
+std::optional<FileIdentity> MemoryFiles::Identify(const std::string& path) {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return std::nullopt;
+  return IdentityOf(*it->second);
+}
+
+}  // namespace brastel

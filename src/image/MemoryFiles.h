@@ -1,0 +1,54 @@
+#pragma once
+// Image files held in memory, by path: what tests, benchmarks and fuzz targets open instead of
+// files on disk. A file opened stays the same file when its path is given new bytes, as an
+// open file on disk keeps its inode when another file is renamed onto its path.
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "image/ByteSource.h"
+
+namespace brastel {
+
+class MemoryFiles final : public ImageFiles {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+  // Half-open ranges [begin, end) of every write through a ByteSource, in order.
+  using WriteLog = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+  // Makes path name a new file holding bytes (a different file from any before).
+  void Put(const std::string& path, Bytes bytes);
+  // Removes the file at path and hands back its bytes (empty when there was none).
+  Bytes Take(const std::string& path);
+  void Remove(const std::string& path);
+  // Moves the file at from onto to, as rename(2) would.
+  void Rename(const std::string& from, const std::string& to);
+  // Changes bytes of the file at path in place, as another program writing to it would.
+  void Write(const std::string& path, std::uint64_t offset, const Bytes& bytes);
+  // Opening path for writing fails while denied.
+  void DenyWrite(const std::string& path, bool denied);
+
+  // The bytes at path; nullptr when there is no file.
+  const Bytes* Find(const std::string& path) const;
+  // The writes made through sources opened on the file now at path.
+  const WriteLog* Writes(const std::string& path) const;
+
+  std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
+  std::optional<FileIdentity> Identify(const std::string& path) override;
+
+  struct File {
+    Bytes bytes;
+    std::uint64_t serial = 0;
+    std::int64_t generation = 0;
+    bool writeDenied = false;
+    WriteLog writes;
+  };
+
+ private:
+  std::map<std::string, std::shared_ptr<File>> files_;
+  std::uint64_t nextSerial_ = 1;
+};
+
+}  // namespace brastel
