@@ -1,14 +1,12 @@
-// Opens arbitrary bytes as an image of one of the supported games, first through the core and
-// then through the editor, the way a user would open a hacked or damaged file.
+// Opens arbitrary bytes as an image of one of the supported games through the editor, the way
+// a user would open a hacked or damaged file, checks what it loaded against a byte-at-a-time
+// reading, and saves a few moves: whatever the file holds, nothing crashes, no save changes
+// the file's size, and after every save memory equals the file. Images live in memory.
 //
 // Input: byte 0 picks the game row (240 and above: the header itself comes from the input,
 // so most such images are unsupported); byte 1 picks the file's size class and bytes 2..4
 // refine it; the rest is a list of patches, each (table, offset high, offset low, length,
 // bytes...), laid over the standard test image of that row.
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstddef>
@@ -25,6 +23,7 @@
 #include "forms/ScriptedUserPort.h"
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
+#include "image/MemoryFiles.h"
 #include "image/RomAccess.h"
 #include "image/StandardTestImage.h"
 #include "image/SupportedGames.h"
@@ -33,6 +32,10 @@
 namespace {
 
 using brastel::SupportedGames;
+
+// The harness's own loops over megabytes of image are not what the fuzzer should learn from,
+// and their comparisons, traced, would cost more than the code under test.
+#define HARNESS __attribute__((no_sanitize("coverage")))
 
 [[noreturn]] void Fail(const char* what, long long a = 0, long long b = 0) {
   std::fprintf(stderr, "invariant broken: %s (%lld, %lld)\n", what, a, b);
@@ -47,7 +50,7 @@ void Check(bool condition, const char* what, long long a = 0, long long b = 0) {
 // sparse file gives the whole image at a fraction of the cost of 16 MiB per input.
 using Runs = std::map<std::uint32_t, std::vector<std::uint8_t>>;
 
-const Runs& StandardRuns(std::size_t row) {
+HARNESS const Runs& StandardRuns(std::size_t row) {
   static std::array<std::unique_ptr<Runs>, SupportedGames.size()> cache;
   if (!cache[row]) {
     const brastel::SupportedGame& game = SupportedGames[row];
@@ -79,20 +82,6 @@ const Runs& StandardRuns(std::size_t row) {
   return *cache[row];
 }
 
-char tempDir[] = "/tmp/brastel-fuzz-XXXXXX";
-
-const std::string& ImagePath() {
-  static const std::string path = [] {
-    if (::mkdtemp(tempDir) == nullptr) Fail("mkdtemp");
-    std::atexit([] {
-      ::unlink((std::string(tempDir) + "/image.gba").c_str());
-      ::rmdir(tempDir);
-    });
-    return std::string(tempDir) + "/image.gba";
-  }();
-  return path;
-}
-
 class Input {
  public:
   Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
@@ -106,43 +95,66 @@ class Input {
   std::size_t pos_ = 0;
 };
 
-// The image as it will be on disk: its bytes in memory (for the reference reads) and the
-// ranges that are not zero (for writing it sparsely). The storage is kept from one input to
-// the next and only the bytes written last time are cleared: a fresh 16 MiB buffer for every
-// input would cost more than everything else together.
-class Image {
+// The bytes of one image as they are built. The storage is kept from one input to the next
+// and only the bytes written last time are cleared: a fresh 16 MiB buffer for every input
+// would cost more than everything else together.
+class ImageBuilder {
  public:
-  explicit Image(std::size_t size) : size_(size) {
-    static std::vector<std::uint8_t> storage;
-    static std::vector<std::pair<std::uint32_t, std::uint32_t>> dirty;
-    if (storage.size() < size) storage.resize(size);
-    for (const auto& [begin, end] : dirty)
-      std::fill(storage.begin() + begin, storage.begin() + end, 0);
-    dirty.clear();
-    bytes_ = &storage;
-    written_ = &dirty;
+  // The storage only grows: a file shorter than it uses its first bytes, the rest stay zero.
+  HARNESS explicit ImageBuilder(std::size_t size) : size_(size) {
+    if (Storage().size() < size) Storage().resize(size);
+    for (const auto& [begin, end] : Dirty()) {
+      std::fill(Storage().begin() + static_cast<std::ptrdiff_t>(begin),
+                Storage().begin() + static_cast<std::ptrdiff_t>(end), 0);
+    }
+    Dirty().clear();
   }
 
-  std::size_t Size() const { return size_; }
-  const std::uint8_t* Data() const { return bytes_->data(); }
-  const std::vector<std::pair<std::uint32_t, std::uint32_t>>& Written() const { return *written_; }
-
-  void Put(std::uint32_t at, const std::uint8_t* data, std::size_t count) {
+  HARNESS void Put(std::uint32_t at, const std::uint8_t* data, std::size_t count) {
     if (at >= size_) return;
     const std::size_t n = std::min<std::size_t>(count, size_ - at);
-    std::copy(data, data + n, bytes_->begin() + at);
-    written_->emplace_back(at, static_cast<std::uint32_t>(at + n));
+    std::copy(data, data + n, Storage().begin() + at);
+    Dirty().emplace_back(at, at + n);
   }
-  // A byte the way every table read takes it: the end of the file reads as -1.
-  int Get(std::uint64_t at) const { return at < size_ ? (*bytes_)[at] : -1; }
+
+  // Hands the bytes to files at path; Return takes them back with every write made since.
+  void Lend(brastel::MemoryFiles& files, const std::string& path) {
+    files.Put(path, std::move(Storage()), size_);
+  }
+  static void Return(brastel::MemoryFiles& files, const std::string& path) {
+    if (const auto* writes = files.Writes(path)) {
+      Dirty().insert(Dirty().end(), writes->begin(), writes->end());
+    }
+    Storage() = files.Take(path);
+  }
 
  private:
+  static std::vector<std::uint8_t>& Storage() {
+    static std::vector<std::uint8_t> storage;
+    return storage;
+  }
+  static std::vector<std::pair<std::uint64_t, std::uint64_t>>& Dirty() {
+    static std::vector<std::pair<std::uint64_t, std::uint64_t>> dirty;
+    return dirty;
+  }
   std::size_t size_;
-  std::vector<std::uint8_t>* bytes_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>>* written_;
 };
 
-Image BuildImage(Input& in, std::size_t row) {
+// The file's bytes as the reference reads take them: the end of the file reads as -1.
+class Image {
+ public:
+  Image(const brastel::MemoryFiles& files, const std::string& path)
+      : data_(files.Find(path)->data()), size_(files.Size(path)) {}
+  std::size_t Size() const { return size_; }
+  const std::uint8_t* Data() const { return data_; }
+  HARNESS int Get(std::uint64_t at) const { return at < size_ ? data_[at] : -1; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+};
+
+ImageBuilder BuildImage(Input& in, std::size_t row) {
   const brastel::TableOffsets& offsets = SupportedGames[row].offsets;
   const std::uint8_t sizeClass = in.Byte();
   const std::uint32_t r =
@@ -165,7 +177,7 @@ Image BuildImage(Input& in, std::size_t row) {
       size = brastel::kStandardImageSize + (r & 0xFFFF);
       break;
   }
-  Image image(size);
+  ImageBuilder image(size);
   for (const auto& [at, run] : StandardRuns(row)) image.Put(at, run.data(), run.size());
 
   const std::uint32_t tables[] = {offsets.NamesOffset,
@@ -191,27 +203,9 @@ Image BuildImage(Input& in, std::size_t row) {
   return image;
 }
 
-void WriteSparse(const Image& image, const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) Fail("open for writing");
-  if (::ftruncate(fd, static_cast<off_t>(image.Size())) != 0) Fail("ftruncate");
-  for (const auto& [begin, end] : image.Written()) {
-    if (::pwrite(fd, image.Data() + begin, end - begin, begin) !=
-        static_cast<ssize_t>(end - begin)) {
-      Fail("pwrite");
-    }
-  }
-  ::close(fd);
-}
-
-std::int64_t SizeOnDisk(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
-}
-
 // The room of a description the slow way, a byte at a time; nullopt when the span is longer
 // than this check is willing to walk.
-std::optional<int> ReferenceRoom(const Image& image, std::uint32_t offset) {
+HARNESS std::optional<int> ReferenceRoom(const Image& image, std::uint32_t offset) {
   const std::int64_t size = static_cast<std::int64_t>(image.Size());
   if (offset >= size || offset > brastel::kMaxOffset) return -1;
   const std::int64_t last = std::min<std::int64_t>(brastel::kMaxOffset, size - 1);
@@ -228,7 +222,7 @@ std::optional<int> ReferenceRoom(const Image& image, std::uint32_t offset) {
   return static_cast<int>(p - offset) - 1;
 }
 
-std::string ReferenceString(const Image& image, std::uint64_t offset, int n) {
+HARNESS std::string ReferenceString(const Image& image, std::uint64_t offset, int n) {
   std::string text;
   for (int k = 0; k < n; ++k) {
     const int b = image.Get(offset + static_cast<std::uint64_t>(k));
@@ -238,7 +232,7 @@ std::string ReferenceString(const Image& image, std::uint64_t offset, int n) {
   return text;
 }
 
-void CheckLoaded(const Image& image, const brastel::GameImage& rom) {
+HARNESS void CheckLoaded(const Image& image, const brastel::GameImage& rom) {
   using namespace brastel;
   const TableOffsets& offsets = rom.Offsets;
   for (int i = 0; i < kMoveCount; ++i) {
@@ -287,23 +281,38 @@ void CheckLoaded(const Image& image, const brastel::GameImage& rom) {
   }
 }
 
-// The editor on the same file: open, look at a few moves, save them. Whatever the file
-// holds, nothing may crash and no save may change the file's size.
-void DriveEditor(Input& in, const std::string& path, std::int64_t size, bool supported) {
+const char* const kPath = "image.gba";
+
+// The editor on the file: open, look at a few moves, save them.
+void DriveEditor(Input& in, brastel::MemoryFiles& files, const brastel::SupportedGame* expected) {
+  const auto size = static_cast<std::int64_t>(files.Size(kPath));
   brastel::forms::ScriptedUserPort port;
-  auto editor = std::make_unique<brastel::BrastelEditor>(port);
+  auto editor = std::make_unique<brastel::BrastelEditor>(port, files);
   brastel::TMainForm& form = editor->MainForm;
-  port.files.push_back(path);
+  const brastel::ImageDocument& document = editor->state.Document;
+  port.files.push_back(kPath);
   form.Open1->UserClick();
+  Check(document.Game() == expected, "identification");
+  const bool supported = expected != nullptr;
   Check(form.Save1->Enabled() == supported, "Save enabled only with a supported image");
   Check(form.MoveListBox->ItemCount() == (supported ? brastel::kMoveCount : 0), "list",
         form.MoveListBox->ItemCount());
-  for (int step = 0; step < 3; ++step) {
+  if (supported) CheckLoaded(Image(files, kPath), document.Image());
+  // Each save reads every table again: a few per input are enough.
+  const int saves = in.Byte() % 4;
+  for (int step = 0; step < saves; ++step) {
     const int row = (in.Byte() << 8 | in.Byte()) % brastel::kMoveCount;
     form.MoveListBox->UserSelect(row);
+    if (supported && in.Byte() % 2 == 0) {
+      // An edited text too, so that descriptions are written over whatever they lie on.
+      form.DescMemo->UserType("A");
+      form.NameEdit->UserType("B");
+    }
     form.Save1->UserClick();
-    Check(SizeOnDisk(path) == size, "a save changed the size", SizeOnDisk(path), size);
+    Check(static_cast<std::int64_t>(files.Size(kPath)) == size, "a save changed the size");
   }
+  // After the writes, memory equals the file.
+  if (supported && saves > 0) CheckLoaded(Image(files, kPath), document.Image());
   form.Close1->UserClick();
   Check(form.MoveListBox->ItemCount() == 0, "list after Close");
 }
@@ -319,32 +328,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (first >= 240) {
     for (std::uint8_t& b : header) b = in.Byte();
   }
-  Image image = BuildImage(in, row);
+  ImageBuilder image = BuildImage(in, row);
   if (first >= 240) {
     image.Put(brastel::kCodeOffset, header, 4);
     image.Put(brastel::kVersionOffset, header + 4, 1);
   }
-  const std::string& path = ImagePath();
-  WriteSparse(image, path);
-  const auto fileSize = static_cast<std::int64_t>(image.Size());
+  static brastel::MemoryFiles files;
+  image.Lend(files, kPath);
+  const Image built(files, kPath);
 
   std::string code;
   for (int k = 0; k < brastel::kCodeLength; ++k) {
     code.push_back(
-        static_cast<char>(image.Get(brastel::kCodeOffset + static_cast<unsigned>(k)) & 0xFF));
+        static_cast<char>(built.Get(brastel::kCodeOffset + static_cast<unsigned>(k)) & 0xFF));
   }
   const brastel::SupportedGame* expected = brastel::FindSupportedGame(
-      code, static_cast<std::uint8_t>(image.Get(brastel::kVersionOffset) & 0xFF));
-
-  auto rom = std::make_unique<brastel::GameImage>();
-  const brastel::OpenOutcome outcome = brastel::OpenImage(*rom, path);
-  Check(outcome.readable, "a regular file opens");
-  Check(outcome.game == expected, "identification");
-  if (outcome.game != nullptr) CheckLoaded(image, *rom);
-  rom.reset();
+      code, static_cast<std::uint8_t>(built.Get(brastel::kVersionOffset) & 0xFF));
 
   // Patches were consumed by BuildImage; the editor's choices come from the input's start.
   Input choices(data, size);
-  DriveEditor(choices, path, fileSize, outcome.game != nullptr);
+  DriveEditor(choices, files, expected);
+  ImageBuilder::Return(files, kPath);
   return 0;
 }

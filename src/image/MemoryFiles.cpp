@@ -9,7 +9,7 @@ namespace {
 FileIdentity IdentityOf(const MemoryFiles::File& file) {
   FileIdentity identity;
   identity.file = file.serial;
-  identity.size = static_cast<std::int64_t>(file.bytes.size());
+  identity.size = static_cast<std::int64_t>(file.size);
   identity.modified = file.generation;
   return identity;
 }
@@ -19,20 +19,18 @@ class MemorySource final : public ByteSource {
   MemorySource(std::shared_ptr<MemoryFiles::File> file, bool writable)
       : file_(std::move(file)), writable_(writable) {}
 
-  std::int64_t Size() const override {
-    return file_ ? static_cast<std::int64_t>(file_->bytes.size()) : 0;
-  }
+  std::int64_t Size() const override { return file_ ? static_cast<std::int64_t>(file_->size) : 0; }
 
   std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) override {
-    if (!file_ || offset >= file_->bytes.size()) return 0;
-    const std::size_t n = std::min<std::size_t>(count, file_->bytes.size() - offset);
+    if (!file_ || offset >= file_->size) return 0;
+    const std::size_t n = std::min<std::size_t>(count, file_->size - offset);
     std::copy_n(file_->bytes.begin() + static_cast<std::ptrdiff_t>(offset), n, out);
     return n;
   }
 
   bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
-    if (!file_ || !writable_ || offset > file_->bytes.size()) return false;
-    const std::size_t n = std::min<std::size_t>(count, file_->bytes.size() - offset);
+    if (!file_ || !writable_ || offset > file_->size) return false;
+    const std::size_t n = std::min<std::size_t>(count, file_->size - offset);
     std::copy_n(data, n, file_->bytes.begin() + static_cast<std::ptrdiff_t>(offset));
     ++file_->generation;
     file_->writes.emplace_back(offset, offset + n);
@@ -54,8 +52,14 @@ class MemorySource final : public ByteSource {
 }  // namespace
 
 void MemoryFiles::Put(const std::string& path, Bytes bytes) {
+  const std::size_t size = bytes.size();
+  Put(path, std::move(bytes), size);
+}
+
+void MemoryFiles::Put(const std::string& path, Bytes bytes, std::size_t size) {
   auto file = std::make_shared<File>();
   file->bytes = std::move(bytes);
+  file->size = std::min(size, file->bytes.size());
   file->serial = nextSerial_++;
   files_[path] = std::move(file);
 }
@@ -86,6 +90,7 @@ void MemoryFiles::Write(const std::string& path, std::uint64_t offset, const Byt
   if (it == files_.end()) return;
   File& file = *it->second;
   if (file.bytes.size() < offset + bytes.size()) file.bytes.resize(offset + bytes.size());
+  file.size = std::max<std::size_t>(file.size, offset + bytes.size());
   std::copy(bytes.begin(), bytes.end(), file.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
   ++file.generation;
 }
@@ -97,6 +102,11 @@ void MemoryFiles::DenyWrite(const std::string& path, bool denied) {
 const MemoryFiles::Bytes* MemoryFiles::Find(const std::string& path) const {
   const auto it = files_.find(path);
   return it == files_.end() ? nullptr : &it->second->bytes;
+}
+
+std::size_t MemoryFiles::Size(const std::string& path) const {
+  const auto it = files_.find(path);
+  return it == files_.end() ? 0 : it->second->size;
 }
 
 const MemoryFiles::WriteLog* MemoryFiles::Writes(const std::string& path) const {

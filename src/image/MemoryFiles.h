@@ -18,8 +18,11 @@ class MemoryFiles final : public ImageFiles {
   // Half-open ranges [begin, end) of every write through a ByteSource, in order.
   using WriteLog = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 
-  // Makes path name a new file holding bytes (a different file from any before).
+  // Makes path name a new file holding bytes (a different file from any before). With a
+  // size, the file is only that long and the bytes past it are spare room that Take hands
+  // back too, so that a caller can reuse one buffer for files of many sizes.
   void Put(const std::string& path, Bytes bytes);
+  void Put(const std::string& path, Bytes bytes, std::size_t size);
   // Removes the file at path and hands back its bytes (empty when there was none).
   Bytes Take(const std::string& path);
   void Remove(const std::string& path);
@@ -30,8 +33,9 @@ class MemoryFiles final : public ImageFiles {
   // Opening path for writing fails while denied.
   void DenyWrite(const std::string& path, bool denied);
 
-  // The bytes at path; nullptr when there is no file.
+  // The bytes at path (Size() of them are the file's); nullptr when there is no file.
   const Bytes* Find(const std::string& path) const;
+  std::size_t Size(const std::string& path) const;
   // The writes made through sources opened on the file now at path.
   const WriteLog* Writes(const std::string& path) const;
 
@@ -40,6 +44,7 @@ class MemoryFiles final : public ImageFiles {
 
   struct File {
     Bytes bytes;
+    std::size_t size = 0;
     std::uint64_t serial = 0;
     std::int64_t generation = 0;
     bool writeDenied = false;

@@ -80,14 +80,14 @@ std::int64_t RoomScanCache::FileSize(const RomInStream& in) {
 }
 
 std::size_t RoomScanCache::Bytes(RomInStream& in, std::uint32_t offset, const std::uint8_t*& data) {
-  if (block_.empty() || offset < blockStart_ || offset - blockStart_ >= block_.size()) {
+  if (blockLength_ == 0 || offset < blockStart_ || offset - blockStart_ >= blockLength_) {
+    if (!block_) block_ = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
     blockStart_ = offset - offset % kBlockSize;
-    block_.resize(kBlockSize);
-    block_.resize(in.ReadAt(blockStart_, block_.data(), kBlockSize));
-    if (offset - blockStart_ >= block_.size()) return 0;
+    blockLength_ = in.ReadAt(blockStart_, block_.get(), kBlockSize);
+    if (offset - blockStart_ >= blockLength_) return 0;
   }
-  data = block_.data() + (offset - blockStart_);
-  return block_.size() - (offset - blockStart_);
+  data = block_.get() + (offset - blockStart_);
+  return blockLength_ - (offset - blockStart_);
 }
 
 int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,9 @@ class RoomScanCache {
  private:
   std::int64_t fileSize_ = -1;
   std::uint32_t blockStart_ = 0;
-  std::vector<std::uint8_t> block_;
+  // The block held: its first blockLength_ bytes. Not cleared before each read.
+  std::unique_ptr<std::uint8_t[]> block_;
+  std::size_t blockLength_ = 0;
 };
 
 // How many game characters a description at offset may hold: its text, its terminator and

@@ -4,9 +4,6 @@ namespace brastel {
 
 namespace {
 
-// Small enough that refilling after every seek stays cheap (each description and name read
-// begins with a seek), large enough that a table of 354 records takes a couple of reads.
-constexpr std::size_t kReadAhead = 4096;
 // A run of puts longer than this goes out in pieces rather than growing the buffer.
 constexpr std::size_t kMaxPending = 1 << 16;
 
@@ -27,18 +24,18 @@ void RomInStream::Close() {
   source_.reset();
   pos_ = 0;
   bufferStart_ = 0;
-  buffer_.clear();
+  bufferLength_ = 0;
 }
 
 void RomInStream::Seek(std::uint32_t offset) {
   pos_ = offset;
-  buffer_.clear();
+  bufferLength_ = 0;
 }
 
 int RomInStream::Get() {
-  if (pos_ < bufferStart_ || pos_ - bufferStart_ >= buffer_.size()) {
+  if (pos_ < bufferStart_ || pos_ - bufferStart_ >= bufferLength_) {
     Fill();
-    if (buffer_.empty()) return -1;
+    if (bufferLength_ == 0) return -1;
   }
   const std::uint8_t b = buffer_[pos_ - bufferStart_];
   ++pos_;
@@ -46,9 +43,10 @@ int RomInStream::Get() {
 }
 
 void RomInStream::Fill() {
-  buffer_.resize(kReadAhead);
+  // Small enough that refilling after every seek stays cheap (each description and name read
+  // begins with a seek), large enough that a table of 354 records takes a couple of reads.
   bufferStart_ = pos_;
-  buffer_.resize(ReadAt(pos_, buffer_.data(), buffer_.size()));
+  bufferLength_ = ReadAt(pos_, buffer_.data(), buffer_.size());
 }
 
 std::int64_t RomInStream::FileSize() const {

@@ -3,6 +3,7 @@
 // RomOut is opened for one writing operation and closed at its end, and RomIn sees what
 // RomOut wrote as soon as RomOut is closed. Both read and write through a ByteSource.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,7 +44,10 @@ class RomInStream {
   std::unique_ptr<ByteSource> source_;
   std::uint32_t pos_ = 0;
   std::uint32_t bufferStart_ = 0;
-  std::vector<std::uint8_t> buffer_;
+  // What was read ahead: the first bufferLength_ bytes of buffer_. A fixed buffer, so that a
+  // refill after every seek does not clear 4 KiB before reading over them.
+  std::size_t bufferLength_ = 0;
+  std::array<std::uint8_t, 4096> buffer_;
 };
 
 class RomOutStream {

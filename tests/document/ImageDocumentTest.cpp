@@ -1,0 +1,222 @@
+// The rules every write of the document keeps, on images held in memory.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "document/ImageDocument.h"
+#include "image/FaultInjectingFiles.h"
+#include "image/ImageLayout.h"
+#include "image/MemoryFiles.h"
+#include "image/StandardTestImage.h"
+#include "text/TokenString.h"
+
+namespace brastel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kPath = "image.gba";
+
+void Place(Bytes& bytes, std::uint32_t at, const Bytes& what) {
+  std::copy(what.begin(), what.end(), bytes.begin() + at);
+}
+
+Bytes Pointer(std::uint32_t offset) {
+  return {static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(offset >> 8),
+          static_cast<std::uint8_t>(offset >> 16), 0x08};
+}
+
+// A byte that a name or description cannot hold through decoding and encoding again.
+std::uint8_t ByteWithoutAToken() {
+  for (int b = 0; b < 0xFF; ++b) {
+    const auto byte = static_cast<std::uint8_t>(b);
+    if (EncodeGameString(DecodeChar(byte), 1) != Bytes{byte, Terminator}) return byte;
+  }
+  ADD_FAILURE() << "every byte survives";
+  return 0;
+}
+
+class ImageDocumentTest : public ::testing::Test {
+ protected:
+  // Puts the standard image of a game, changed by edit, at kPath and opens it.
+  void Open(const char* code, const std::function<void(Bytes&, const TableOffsets&)>& edit = {}) {
+    const SupportedGame* game = FindSupportedGame(code, 0);
+    ASSERT_NE(game, nullptr);
+    at = game->offsets;
+    Bytes bytes = MakeStandardTestImage(code, 0);
+    if (edit) edit(bytes, at);
+    files.Put(kPath, bytes);
+    ASSERT_NE(document.Open(kPath).game, nullptr);
+  }
+
+  const Bytes& File() { return *files.Find(kPath); }
+
+  // Every record the document holds equals what a fresh opening of the file loads.
+  void ExpectMemoryEqualsFile() {
+    ImageDocument fresh(files);
+    ASSERT_NE(fresh.Open(kPath).game, nullptr);
+    for (int i = 0; i < kMoveCount; ++i) {
+      ASSERT_EQ(document.Moves()[i], fresh.Moves()[i]) << "move " << i;
+    }
+    EXPECT_EQ(document.ContestEffects(), fresh.ContestEffects());
+  }
+
+  MemoryFiles files;
+  ImageDocument document{files};
+  TableOffsets at;
+};
+
+TEST_F(ImageDocumentTest, SavingWritesAnUneditedNameOrDescriptionNowhere) {
+  const std::uint8_t odd = ByteWithoutAToken();
+  Open("BPEE", [&](Bytes& bytes, const TableOffsets& at) {
+    Place(bytes, at.NamesOffset + 13 * 4, {0xC7, odd, 0xFF, 0x00, 0x00});
+    Place(bytes, kStandardDescriptionsStart, {odd, odd, 0xFF});
+    Place(bytes, at.DescPointersOffset + 4 * 4, Pointer(kStandardDescriptionsStart));
+  });
+  const Bytes before = File();
+  MoveClass edited = document.Moves()[4];
+  edited.power = 90;
+  ASSERT_EQ(document.SaveMove(4, edited, nullptr), WriteOutcome::Written);
+  Bytes expected = before;
+  expected[at.DataOffset + 12 * 4 + 1] = 90;
+  EXPECT_TRUE(File() == expected);
+  EXPECT_EQ(document.Moves()[4].power, 90);
+
+  // Edited, each text is written in full.
+  edited = document.Moves()[4];
+  edited.name = "AB";
+  edited.description = "C";
+  ASSERT_EQ(document.SaveMove(4, edited, nullptr), WriteOutcome::Written);
+  EXPECT_EQ(File()[at.NamesOffset + 13 * 4 + 2], 0xFF);
+  EXPECT_EQ(File()[kStandardDescriptionsStart + 1], 0xFF);
+  EXPECT_EQ(document.Moves()[4].name, "AB");
+  EXPECT_EQ(document.Moves()[4].description, "C");
+}
+
+// Hacked tables point descriptions anywhere; saving another field of such a move must not
+// write the description back over what it lies on.
+TEST_F(ImageDocumentTest, ADescriptionOverTheHeaderOrPastTheLimitIsNotRewritten) {
+  Open("BPEE", [](Bytes& bytes, const TableOffsets& at) {
+    Place(bytes, at.DescPointersOffset + 4 * 8, Pointer(0xA0));
+    // 5000 text bytes: the description is shown with its room held at the limit.
+    std::fill_n(bytes.begin() + 0x800000, 5000, 0xBB);
+    Place(bytes, at.DescPointersOffset + 4 * 9, Pointer(0x800000));
+  });
+  ASSERT_EQ(document.Moves()[9].room, kMaxDescriptionRoom);
+  const Bytes before = File();
+  for (const int i : {8, 9}) {
+    MoveClass edited = document.Moves()[i];
+    edited.power = 1;
+    ASSERT_EQ(document.SaveMove(i, edited, nullptr), WriteOutcome::Written);
+  }
+  Bytes expected = before;
+  expected[at.DataOffset + 12 * 8 + 1] = 1;
+  expected[at.DataOffset + 12 * 9 + 1] = 1;
+  EXPECT_TRUE(File() == expected);
+  ImageDocument reopened(files);
+  EXPECT_NE(reopened.Open(kPath).game, nullptr);
+}
+
+// A description that lies over the pointer table: saving it moves other moves' descriptions,
+// and memory follows, so that their next save writes where the file now points.
+TEST_F(ImageDocumentTest, AfterAWriteOverThePointerTableMemoryEqualsTheFile) {
+  Open("BPRE", [](Bytes& bytes, const TableOffsets& at) {
+    // Move 0's description covers pointers 1 and 2 and the 0xFF bytes placed after them.
+    Place(bytes, at.DescPointersOffset, Pointer(at.DescPointersOffset + 4));
+    std::fill_n(bytes.begin() + at.DescPointersOffset + 12, 8, 0xFF);
+  });
+  ASSERT_GE(document.Moves()[0].room, 8);
+  MoveClass edited = document.Moves()[0];
+  // The game bytes of 'A' 'B' 'C' 'D' land on pointer 1, of 'E'.. on pointer 2.
+  edited.description = "ABCDEFGH";
+  ASSERT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::Written);
+  ExpectMemoryEqualsFile();
+  const std::int32_t moved = document.Moves()[1].descOffset;
+  EXPECT_EQ(moved, 0xBDBCBB);  // 'A' 'B' 'C' as stored
+
+  MoveClass other = document.Moves()[1];
+  other.power = 7;
+  ASSERT_EQ(document.SaveMove(1, other, nullptr), WriteOutcome::Written);
+  ExpectMemoryEqualsFile();
+}
+
+TEST_F(ImageDocumentTest, NothingIsWrittenIntoAFileThatIsNoLongerTheOneOpened) {
+  struct Case {
+    const char* what;
+    std::function<void(MemoryFiles&)> change;
+    WriteOutcome outcome;
+  };
+  const Case cases[] = {
+      {"unchanged", [](MemoryFiles&) {}, WriteOutcome::Written},
+      {"replaced by the same bytes", [](MemoryFiles& f) { f.Put(kPath, *f.Find(kPath)); },
+       WriteOutcome::FileChanged},
+      {"another file renamed onto it",
+       [](MemoryFiles& f) {
+         f.Put("other.gba", MakeStandardTestImage("BPRE", 0));
+         f.Rename("other.gba", kPath);
+       },
+       WriteOutcome::FileChanged},
+      {"changed in place", [](MemoryFiles& f) { f.Write(kPath, 0x100, {1}); },
+       WriteOutcome::FileChanged},
+      {"removed", [](MemoryFiles& f) { f.Remove(kPath); }, WriteOutcome::NotWritable},
+      {"read-only", [](MemoryFiles& f) { f.DenyWrite(kPath, true); }, WriteOutcome::NotWritable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open("BPEE");
+    c.change(files);
+    const Bytes* left = files.Find(kPath);
+    const Bytes before = left ? *left : Bytes{};
+    const MoveTable moves = document.Moves();
+    MoveClass edited = moves[3];
+    edited.power = 200;
+    edited.name = "NEW";
+    EXPECT_EQ(document.CheckWritable(), c.outcome);
+    EXPECT_EQ(document.SaveMove(3, edited, nullptr), c.outcome);
+    EXPECT_EQ(document.Repoint(3, 0x700010), c.outcome);
+    EXPECT_EQ(document.RenameAll(NameCase::Lower), c.outcome);
+    if (c.outcome == WriteOutcome::Written) continue;
+    EXPECT_TRUE(moves == document.Moves()) << "memory took an edit that was not written";
+    if (left != nullptr) {
+      EXPECT_TRUE(*files.Find(kPath) == before) << "a write landed";
+    }
+  }
+}
+
+TEST_F(ImageDocumentTest, AHeaderThatNoLongerNamesTheGameRefusesTheWrite) {
+  Open("BPEE");
+  // Brastel's own write turns the header into another game's: the next write is refused.
+  MoveClass edited = document.Moves()[0];
+  ASSERT_EQ(document.Repoint(0, kCodeOffset), WriteOutcome::Written);
+  edited = document.Moves()[0];
+  edited.description = "AXVE";
+  ASSERT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::Written);
+  edited = document.Moves()[0];
+  edited.power = 3;
+  EXPECT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::FileChanged);
+}
+
+TEST_F(ImageDocumentTest, AWriteThatFailsHalfWayLeavesMemoryAsTheFile) {
+  FaultInjectingFiles faulty(files);
+  ImageDocument failing(faulty);
+  files.Put(kPath, MakeStandardTestImage("AXVE", 0));
+  ASSERT_NE(failing.Open(kPath).game, nullptr);
+  MoveClass edited = failing.Moves()[30];
+  edited.name = "X";
+  edited.power = 77;
+  edited.contestType = 4;
+  // The name slot lands, the battle bytes do not.
+  faulty.plan.failAtByte = 14;
+  EXPECT_EQ(failing.SaveMove(30, edited, nullptr), WriteOutcome::Incomplete);
+  EXPECT_EQ(failing.Moves()[30].name, "X");
+  EXPECT_EQ(failing.Moves()[30].power, 0);
+  EXPECT_EQ(failing.Moves()[30].contestType, 0);
+  faulty.plan = {};
+  // The document's own partial write is not another program's change.
+  EXPECT_EQ(failing.SaveMove(30, edited, nullptr), WriteOutcome::Written);
+  EXPECT_EQ(failing.Moves()[30].power, 77);
+}
+
+}  // namespace
+}  // namespace brastel
