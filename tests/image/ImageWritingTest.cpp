@@ -185,7 +185,9 @@ TEST_F(ImageWritingTest, FailedWritesAreReportedAndReloadRestoresTheRecord) {
     const ContestClass storedEffect = fresh->ContestEffects[stored.contestEffect];
 
     Move(30) = stored;
-    Move(30).name = "X";
+    // A std::string rather than a literal: GCC 12 at -O3 warns falsely (-Wrestrict) when a
+    // literal is assigned here.
+    Move(30).name = std::string("X");
     Move(30).power = 77;
     Move(30).contestType = 4;
     image->ContestEffects[stored.contestEffect].appeal = 9;
