@@ -7,10 +7,11 @@ set(CPACK_PACKAGE_CONTACT "The Brastel developers" CACHE STRING
   "The maintainer named in the packages")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor of the move tables of Pokémon GBA game images")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Brastel edits the move tables inside Game Boy Advance images of the generation III
-Pokémon games: Ruby, Sapphire, Emerald, FireRed and LeafGreen, in their English and
-French releases: battle data, move flags, names, descriptions and contest data.
-Save writes the selected move in place, touching no byte it does not own.
+  "Brastel edits the move tables inside Game Boy Advance images of the
+generation III Pokémon games: Ruby, Sapphire, Emerald, FireRed and
+LeafGreen, in their English and French releases: battle data, move
+flags, names, descriptions and contest data. Save writes the selected
+move in place, touching no byte it does not own.
 .
 brastel-tables prints the tables of an image as JSON.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
