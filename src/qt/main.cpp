@@ -1,19 +1,48 @@
-// brastel: the editor's window. It takes no arguments and starts in English with no image
-// open.
+// brastel: the editor's window. It starts in English with no image open; `--version` prints
+// the version and needs no display.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "BrastelEditor.h"
 #include "qt/EditorView.h"
 #include "qt/QtUserPort.h"
 #include "qt/Windows1252.h"
 #include "vocabulary/InterfaceText.h"
+#include "vocabulary/ProgramVersion.h"
 
 namespace {
+
+// What the command line asks for.
+struct CommandLine {
+  bool showVersion = false;
+};
+
+// Read before QApplication exists: without a display, creating it would abort, and the
+// answers that need no window must work there too. Qt's own options (-platform, -style…)
+// are left to QApplication, so an option unknown here is not an error.
+CommandLine ParseCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+  QCommandLineParser parser;
+  // One dash or two name a whole word, so that Qt's -reverse is not read as -r -e -v.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Print the version and exit."));
+  parser.addOption(version);
+  parser.parse(arguments);
+
+  CommandLine line;
+  line.showVersion = parser.isSet(version);
+  return line;
+}
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -26,13 +55,19 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(argc, argv);
+  if (line.showVersion) {
+    const std::string_view version = brastel::ProgramVersion;
+    std::printf("brastel %.*s\n", static_cast<int>(version.size()), version.data());
+    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   if (!HasDisplay()) {
     // Without a display Qt would abort with a long story; say what to do in one line.
     std::fputs(
         "brastel: no display (DISPLAY and WAYLAND_DISPLAY are unset); run it under a "
-        "virtual one with: xvfb-run -a build/src/qt/brastel\n",
+        "virtual one with: xvfb-run -a brastel\n",
         stderr);
-    return 1;
+    return EXIT_FAILURE;
   }
   QApplication application(argc, argv);
   brastel::qt::QtUserPort port;
@@ -41,10 +76,12 @@ int main(int argc, char** argv) {
     brastel::qt::EditorView view(editor);
     port.SetWindow(view.MainView().Window());
     view.onMainWindowClosed = [] { QCoreApplication::quit(); };
-    QApplication::exec();
+    return QApplication::exec();
   } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, brastel::qt::FromWindows1252(brastel::ProgramName),
-                          brastel::qt::FromWindows1252(error.what()));
+    // The window may never have appeared: say it where a terminal or a log sees it too.
+    const QString message = brastel::qt::FromWindows1252(error.what());
+    std::fprintf(stderr, "brastel: %s\n", message.toLocal8Bit().constData());
+    QMessageBox::critical(nullptr, brastel::qt::FromWindows1252(brastel::ProgramName), message);
   }
-  return 0;
+  return EXIT_FAILURE;
 }

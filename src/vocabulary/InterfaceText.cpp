@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "vocabulary/ProgramVersion.h"
+
 namespace brastel {
 
 namespace {
@@ -102,7 +104,7 @@ static_assert(EntriesFollowTextIdOrder(), "interface text entries must follow th
 // initialisation.
 constexpr std::string_view kProgramName = "Brastel";
 constexpr std::string_view kWebAddress = "https://github.com/brastel-editor/brastel/releases";
-constexpr std::string_view kVersionLine = "Version 1.0";
+constexpr std::string_view kVersionWord = "Version ";
 
 struct AboutLines {
   std::string_view credit;
@@ -138,10 +140,10 @@ constexpr AboutLines kFrenchAbout{
 std::string ComposeAbout(const AboutLines& lines) {
   std::string text;
   for (std::string_view part :
-       {kProgramName, std::string_view("\n"), kVersionLine, std::string_view("\n"), lines.credit,
-        std::string_view("\n"), lines.releaseDate, std::string_view("\n\n"), lines.purpose,
-        std::string_view("\n\n"), lines.newVersions, kWebAddress, std::string_view("\n\n"),
-        lines.acknowledgement}) {
+       {kProgramName, std::string_view("\n"), kVersionWord, ProgramVersion, std::string_view("\n"),
+        lines.credit, std::string_view("\n"), lines.releaseDate, std::string_view("\n\n"),
+        lines.purpose, std::string_view("\n\n"), lines.newVersions, kWebAddress,
+        std::string_view("\n\n"), lines.acknowledgement}) {
     text += part;
   }
   return text;

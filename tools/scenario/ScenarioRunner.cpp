@@ -29,7 +29,11 @@ struct StepFailure : std::runtime_error {
 }
 
 std::string Quoted(const std::string& bytes) {
-  return "\"" + Windows1252ToUtf8(bytes) + "\"";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + string.
+  std::string quoted(1, '"');
+  quoted += Windows1252ToUtf8(bytes);
+  quoted += '"';
+  return quoted;
 }
 
 std::int64_t ParseNumber(const std::string& word) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Checks a Brastel installed under PREFIX (a temporary prefix, or the usr/ of an unpacked
+# package): every file lands where desktops and man look for it, the desktop entry and the
+# metainfo pass their validators and name the same application id, and the installed programs
+# run and say so the way the README promises.
+#   check_installed_files.sh PREFIX VERSION
+set -euo pipefail
+
+prefix=$1
+version=$2
+id=io.github.brastel_editor.Brastel
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+for program in brastel brastel-tables; do
+  [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] ||
+    fail "$prefix/bin/$program is not installed as a program"
+  page=$prefix/share/man/man1/$program.1
+  [ -f "$page" ] || fail "no manual page $page"
+  grep -q "^\.TH .*\"Brastel $version\"" "$page" || fail "$page does not name version $version"
+done
+for file in "$desktop" "$metainfo" "$icon"; do
+  [ -f "$file" ] || fail "$file is not installed"
+done
+
+# desktop-file-validate exits 0 after a warning: any message fails.
+messages=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $messages"
+[ -z "$messages" ] || fail "desktop-file-validate: $messages"
+appstreamcli validate --no-net --strict "$metainfo" >/dev/null ||
+  fail "appstreamcli validate --no-net --strict $metainfo"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not show the icon $id"
+grep -qx "MimeType=application/x-gba-rom;" "$desktop" || fail "the desktop entry lacks .gba images"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+grep -q "<svg" "$icon" || fail "$icon is not an SVG image"
+
+# A package's own checks and a user's terminal may have no display: --version needs none, and
+# without one the editor says how to start it and fails.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+printed=$("${nodisplay[@]}" "$prefix/bin/brastel" --version) || fail "brastel --version failed"
+[ "$printed" = "brastel $version" ] ||
+  fail "brastel --version printed '$printed', not 'brastel $version'"
+if message=$("${nodisplay[@]}" "$prefix/bin/brastel" 2>&1); then
+  fail "brastel without a display exited 0"
+fi
+[[ $message == *"xvfb-run -a brastel"* ]] || fail "brastel without a display said: $message"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$prefix/bin/brastel-tables" test-image "$work/emerald.gba" BPEE 0 ||
+  fail "brastel-tables test-image failed"
+"$prefix/bin/brastel-tables" dump "$work/emerald.gba" >"$work/emerald.json" ||
+  fail "brastel-tables dump failed"
+grep -q '"caption": "Brastel - BPEE 1.0"' "$work/emerald.json" || fail "dump: no Emerald caption"
+grep -q '"name": "MOVE354"' "$work/emerald.json" || fail "dump: no move 354"
+
+echo "installed files under $prefix: passed"

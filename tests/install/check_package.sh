@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Checks a Debian package of Brastel without installing it into the system: its computed
+# Depends name the libraries the programs link and are all met on this machine (so that
+# `apt install ./PACKAGE` would work here), it holds only files under /usr with stripped
+# programs, and, unpacked into a temporary root, its files and programs pass
+# check_installed_files.sh.
+#   check_package.sh PACKAGE.deb
+set -euo pipefail
+
+deb=$1
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+[ "$(dpkg-deb -f "$deb" Package)" = brastel ] || fail "$deb is not the brastel package"
+version=$(dpkg-deb -f "$deb" Version)
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+  [[ ", $depends," =~ ,\ "$library"[\ ,] ]] || fail "Depends lacks $library: $depends"
+done
+
+# Each dependency, "name (op version)" or alternatives "a | b", must be installed here.
+installed_satisfies() {
+  local name=$1 op=$2 wanted=$3 state
+  state=$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$name" 2>/dev/null) || return 1
+  [ "${state%% *}" = installed ] || return 1
+  [ -z "$op" ] || dpkg --compare-versions "${state#* }" "$op" "$wanted"
+}
+IFS=',' read -ra dependencies <<<"$depends"
+for dependency in "${dependencies[@]}"; do
+  met=false
+  IFS='|' read -ra alternatives <<<"$dependency"
+  for alternative in "${alternatives[@]}"; do
+    if [[ $alternative =~ ^\ *([^ (]+)\ *(\(([<>=]+)\ *([^)]+)\))?\ *$ ]]; then
+      if installed_satisfies "${BASH_REMATCH[1]}" "${BASH_REMATCH[3]}" "${BASH_REMATCH[4]}"; then
+        met=true
+        break
+      fi
+    else
+      fail "cannot read the dependency '$alternative'"
+    fi
+  done
+  $met || fail "the dependency '$dependency' is not met on this machine"
+done
+
+if dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -qv '^\./$'; then
+  fail "$deb holds files outside /usr"
+fi
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+for program in brastel brastel-tables; do
+  file -b "$root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
+bash "$(dirname "$0")/check_installed_files.sh" "$root/usr" "$version"
+echo "package $deb: passed"
