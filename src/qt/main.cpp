@@ -1,8 +1,9 @@
 // brastel: the editor's window. It takes no arguments and starts in English with no image
-// open.
+// open, where and as large as the last run left it.
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,10 +36,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Brastel"));
+  QCoreApplication::setApplicationName(QStringLiteral("Brastel"));
   brastel::qt::QtUserPort port;
   try {
+    QSettings settings;
     brastel::BrastelEditor editor(port);
-    brastel::qt::EditorView view(editor);
+    brastel::qt::EditorView view(editor, &settings);
     port.SetWindow(view.MainView().Window());
     view.onMainWindowClosed = [] { QCoreApplication::quit(); };
     QApplication::exec();
