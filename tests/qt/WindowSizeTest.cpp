@@ -1,13 +1,16 @@
 // The main window grows from its designed size: the move list and the description take the
-// room, nothing overlaps or leaves its parent, and back at the minimum the picture is the
-// designed one.
+// room, nothing overlaps, leaves its parent or is cut off, and back at the minimum the
+// picture is the designed one. The suite runs again at twice the screen density.
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <string>
 #include <vector>
 
@@ -29,8 +32,20 @@ int WholeRowsShown(const QListWidget& list) {
   return rows;
 }
 
-// Every two visible widgets side by side in one parent that overlap, and every visible
-// widget that sticks out of its parent.
+// Whether a caption is wider than the widget that shows it.
+bool CutOff(const QWidget& widget) {
+  if (qobject_cast<const QLabel*>(&widget) != nullptr ||
+      qobject_cast<const QCheckBox*>(&widget) != nullptr) {
+    return widget.sizeHint().width() > widget.width();
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+    return button->fontMetrics().horizontalAdvance(button->text()) > button->width() - 8;
+  }
+  return false;
+}
+
+// Every two visible widgets side by side in one parent that overlap, every visible widget
+// that sticks out of its parent, and every caption cut off.
 std::vector<std::string> Collisions(EditorWindow& window) {
   std::vector<std::string> found;
   std::vector<std::pair<const forms::Control*, QWidget*>> shown;
@@ -43,6 +58,7 @@ std::vector<std::string> Collisions(EditorWindow& window) {
     if (!widget->parentWidget()->rect().contains(widget->geometry())) {
       found.push_back(control->Name() + " leaves its parent");
     }
+    if (CutOff(*widget)) found.push_back(control->Name() + " is cut off");
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
       const auto& [other, otherWidget] = shown[j];
       if (otherWidget->parentWidget() == widget->parentWidget() &&
@@ -123,6 +139,15 @@ TEST_F(WindowSizeTest, BackAtTheMinimumThePictureIsTheDesignedOne) {
     window.Resize(kDesignedWidth, kDesignedClientHeight + MenuHeight());
     EXPECT_EQ(window.Window().grab().toImage(), designed);
   }
+}
+
+TEST_F(WindowSizeTest, ThePictureHasTheScreensDensity) {
+  const qreal density = window.Window().devicePixelRatioF();
+  const QString forced = qEnvironmentVariable("QT_SCALE_FACTOR");
+  EXPECT_EQ(density, forced.isEmpty() ? 1.0 : forced.toDouble());
+  const QImage picture = window.Window().grab().toImage();
+  EXPECT_EQ(picture.width(), qRound(window.Window().width() * density));
+  EXPECT_EQ(picture.height(), qRound(window.Window().height() * density));
 }
 
 TEST_F(WindowSizeTest, TheRepointDialogCentresOnTheGrownWindow) {
