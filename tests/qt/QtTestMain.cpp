@@ -1,5 +1,5 @@
-// The Qt tests' entry: one QApplication for every test, and settings kept away from the
-// user's own.
+// The Qt tests' entry: one QApplication for every test, on the offscreen platform unless
+// told otherwise, and settings kept away from the user's own.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QApplication::setOrganizationName(QStringLiteral("BrastelTests"));
   QApplication::setApplicationName(QStringLiteral("BrastelQtTests"));
+  // No test needs a real display, and listing the tests at build time has none.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }
