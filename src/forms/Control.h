@@ -116,8 +116,9 @@ class Label : public Control {
   Alignment alignment = Alignment::Left;
   bool autoSize = true;
 
-  // The control this label names: its access key focuses it, and assistive technology calls
-  // it by this caption. A label may name a label too, one that shows a figure.
+  // The control this label names, which assistive technology then calls by this caption
+  // (the window system's own label relation, where it has one). A label may name a label
+  // too, one that shows a figure.
   Control* FocusControl() const { return focusControl_; }
   void SetFocusControl(Control* control);
 
