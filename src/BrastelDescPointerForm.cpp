@@ -20,6 +20,7 @@ TDescPointerForm::TDescPointerForm(forms::Application& application, EditorState&
   DescPointerEdit = &Add<forms::Edit>("DescPointerEdit", nullptr, Bounds{8, 27, 100, 21}, 0);
   DescPointerEdit->SetCharCase(forms::CharCase::Upper);
   DescPointerEdit->SetMaxLength(6);
+  DescPointerLabel->SetFocusControl(DescPointerEdit);
   OKButton = &Add<forms::Button>("OKButton", nullptr, Bounds{8, 54, 75, 25}, 1);
   OKButton->SetCaption("OK");
   OKButton->isDefault = true;

@@ -44,7 +44,9 @@ void TMainForm::ShowAttention(const std::string& text) {
 // --- enabling -------------------------------------------------------------------------
 
 void TMainForm::SetNormalDataAndDescDataObjectsEnabledTo(bool value) {
-  for (forms::MenuItem* item : {Save1, Close1, Macros1}) item->SetEnabled(value);
+  for (forms::MenuItem* item : {Save1, Close1, NextMove1, PreviousMove1, Macros1}) {
+    item->SetEnabled(value);
+  }
   for (forms::Control* control : std::initializer_list<forms::Control*>{
            NameEdit, TypeComboBox, PowerEdit, AccuracyEdit, PriorityEdit, PPEdit,
            EffectAccuracyEdit, EffectComboBox, TargetComboBox, ContactCheckBox, ProtectCheckBox,
@@ -78,6 +80,8 @@ void TMainForm::SetMenuCaptions() {
       {Save1, TextId::Save},
       {Exit1, TextId::Exit},
       {Tools1, TextId::Tools},
+      {NextMove1, TextId::NextMove},
+      {PreviousMove1, TextId::PreviousMove},
       {Macros1, TextId::Macros},
       {Names1, TextId::Names},
       {Uppercase1, TextId::Uppercase},
@@ -124,6 +128,8 @@ void TMainForm::SetLabelCaptions() {
       {ContestDescCharLeftCaptionLabel, TextId::CharactersLeft},
   };
   for (const auto& [control, id] : captions) control->SetCaption(Text(id));
+  // The list has no caption on the screen, yet a screen reader needs a name for it.
+  MoveListBox->SetAccessibleName(Text(TextId::MoveList));
 }
 
 void TMainForm::FillComboBoxes() {
@@ -295,6 +301,14 @@ void TMainForm::UpdateMoveListBox() {
   for (const MoveClass& move : state_.Document.Moves()) MoveListBox->AddItem(move.name);
   MoveListBox->SetItemIndex(selected);
   MoveListBoxClick();
+}
+
+void TMainForm::SelectNeighbourMove(int step) {
+  const int row = MoveListBox->ItemIndex() + step;
+  if (row < 0 || row >= MoveListBox->ItemCount()) return;
+  // The very path of a click on that row, so that whatever a click does to unsaved edits
+  // happens here too.
+  MoveListBox->UserSelect(row);
 }
 
 void TMainForm::MoveListBoxClick() {

@@ -32,6 +32,9 @@ class TMainForm : public forms::Form {
   forms::MenuItem* N2 = nullptr;
   forms::MenuItem* Exit1 = nullptr;
   forms::MenuItem* Tools1 = nullptr;
+  forms::MenuItem* NextMove1 = nullptr;
+  forms::MenuItem* PreviousMove1 = nullptr;
+  forms::MenuItem* N5 = nullptr;
   forms::MenuItem* Macros1 = nullptr;
   forms::MenuItem* Names1 = nullptr;
   forms::MenuItem* Uppercase1 = nullptr;
@@ -115,6 +118,8 @@ class TMainForm : public forms::Form {
   void Close1Click();
   void Save1Click();
   void Exit1Click();
+  void NextMove1Click() { SelectNeighbourMove(1); }
+  void PreviousMove1Click() { SelectNeighbourMove(-1); }
   void Uppercase1Click() { ChangeNamesCase(NameCase::Upper); }
   void TitleCase1Click() { ChangeNamesCase(NameCase::Title); }
   void Lowercase1Click() { ChangeNamesCase(NameCase::Lower); }
@@ -150,6 +155,8 @@ class TMainForm : public forms::Form {
   void ConnectHandlers();
   void ChooseLanguage(forms::MenuItem& item, int language);
   void LimitDigits(forms::Edit& edit, int bound);
+  // The row `step` rows away, chosen as a click on it chooses it; nothing past either end.
+  void SelectNeighbourMove(int step);
   int ShownTargetIndex(std::uint8_t target);
   std::uint8_t StoredTarget(int index);
   // Empties and disables everything an open image filled and enabled.

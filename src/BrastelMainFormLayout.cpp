@@ -11,7 +11,10 @@ using forms::Bounds;
 void TMainForm::CreateComponents() {
   SetCaption("Brastel");
   SetClientSize(662, 365);
-  borderStyle = forms::BorderStyle::Single;
+  // The designed size is the smallest: every caption was placed to fit it.
+  borderStyle = forms::BorderStyle::Sizeable;
+  minClientWidth = 662;
+  minClientHeight = 365;
   position = forms::FormPosition::ScreenCenter;
 
   OpenDialog1.defaultExtension = "*.gba";
@@ -37,6 +40,13 @@ void TMainForm::CreateComponents() {
   Exit1 = item(*File1, "Exit1", "E&xit");
   Exit1->shortcut = "Ctrl+Q";
   Tools1 = item(menu, "Tools1", "&Tools");
+  NextMove1 = item(*Tools1, "NextMove1", "&Next Move");
+  NextMove1->shortcut = "Ctrl+PgDown";
+  NextMove1->SetEnabled(false);
+  PreviousMove1 = item(*Tools1, "PreviousMove1", "&Previous Move");
+  PreviousMove1->shortcut = "Ctrl+PgUp";
+  PreviousMove1->SetEnabled(false);
+  N5 = item(*Tools1, "N5", "-");
   Macros1 = item(*Tools1, "Macros1", "&Macros");
   Macros1->SetEnabled(false);
   Names1 = item(*Macros1, "Names1", "&Names");
@@ -164,6 +174,45 @@ void TMainForm::CreateComponents() {
   ContestDescMemo->verticalScrollBar = true;
   ContestDescMemo->wantReturns = false;
 
+  // Growing the window gives its room to the move list and to the description; the contest
+  // group keeps to the bottom and right edges and the battle fields keep their place.
+  MoveListBox->anchors = {.left = true, .top = true, .right = false, .bottom = true};
+  const forms::Anchors stretched{.left = true, .top = true, .right = true, .bottom = true};
+  const forms::Anchors widened{.left = true, .top = true, .right = true, .bottom = false};
+  const forms::Anchors topRight{.left = false, .top = true, .right = true, .bottom = false};
+  DescDataGroupBox->anchors = stretched;
+  DescMemo->anchors = stretched;
+  DescCharLeftCaptionLabel->anchors = topRight;
+  DescCharNumLeftLabel->anchors = topRight;
+  ContestDataGroupBox->anchors = {.left = true, .top = false, .right = true, .bottom = true};
+  ContestDescComboBox->anchors = widened;
+  ContestDescMemo->anchors = widened;
+  ContestDescCharLeftCaptionLabel->anchors = topRight;
+  ContestDescCharNumLeftLabel->anchors = topRight;
+
+  // Each caption names the field under it, for assistive technology and the access keys.
+  const std::pair<forms::Label*, forms::Control*> namings[] = {
+      {NameLabel, NameEdit},
+      {TypeLabel, TypeComboBox},
+      {PowerLabel, PowerEdit},
+      {AccuracyLabel, AccuracyEdit},
+      {PriorityLabel, PriorityEdit},
+      {PPLabel, PPEdit},
+      {EffectLabel, EffectComboBox},
+      {EffectAccuracyLabel, EffectAccuracyEdit},
+      {TargetLabel, TargetComboBox},
+      {DescPointerLabel, DescPointerEdit},
+      {DescLabel, DescMemo},
+      {DescCharLeftCaptionLabel, DescCharNumLeftLabel},
+      {ContestDescLabel, ContestDescComboBox},
+      {ContestTypeLabel, ContestTypeComboBox},
+      {AppealLabel, AppealEdit},
+      {JamLabel, JamEdit},
+      {ContestDescMemoLabel, ContestDescMemo},
+      {ContestDescCharLeftCaptionLabel, ContestDescCharNumLeftLabel},
+  };
+  for (const auto& [caption, field] : namings) caption->SetFocusControl(field);
+
   // Every field starts disabled until an image is open.
   for (const auto& control : Controls()) {
     switch (control->Kind()) {
@@ -184,6 +233,8 @@ void TMainForm::ConnectHandlers() {
   Open1->OnClick = [this] { Open1Click(); };
   Close1->OnClick = [this] { Close1Click(); };
   Save1->OnClick = [this] { Save1Click(); };
+  NextMove1->OnClick = [this] { NextMove1Click(); };
+  PreviousMove1->OnClick = [this] { PreviousMove1Click(); };
   Exit1->OnClick = [this] { Exit1Click(); };
   Uppercase1->OnClick = [this] { Uppercase1Click(); };
   TitleCase1->OnClick = [this] { TitleCase1Click(); };

@@ -9,12 +9,24 @@
 namespace brastel::forms {
 
 class Form;
+class Label;
 
 struct Bounds {
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
+  friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+// The sides of its parent a control keeps its distance to when the parent changes size.
+// Anchored to both sides of an axis it stretches; to neither it keeps its centre's share of
+// the parent.
+struct Anchors {
+  bool left = true;
+  bool top = true;
+  bool right = false;
+  bool bottom = false;
 };
 
 enum class ControlKind { Label, GroupBox, Button, CheckBox, Edit, Memo, ComboBox, ListBox };
@@ -27,13 +39,21 @@ class Control {
           int tabOrder);
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
-  virtual ~Control() = default;
+  virtual ~Control();
 
   ControlKind Kind() const { return kind_; }
   const std::string& Name() const { return name_; }
   Form& Owner() const { return owner_; }
   Control* Parent() const { return parent_; }
+  // Where the control stands now inside its parent, and where it was designed to stand when
+  // the parent had its designed size.
   const Bounds& Place() const { return bounds_; }
+  const Bounds& DesignedPlace() const { return designed_; }
+  // Read whenever the parent changes size.
+  Anchors anchors;
+  // Places the control for a parent of this inner size, from its designed place and its
+  // anchors; the controls inside it follow.
+  void Arrange(int parentWidth, int parentHeight);
   // -1 for controls that take no focus (labels).
   int TabOrder() const { return tabOrder_; }
 
@@ -48,6 +68,13 @@ class Control {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& value);
 
+  // What assistive technology calls the control when nothing else names it; see
+  // AnnouncedName.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& value);
+  // The label whose caption names this control, if any (set through Label::SetFocusControl).
+  Label* LabelledBy() const { return labelledBy_; }
+
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value);
   bool ShowHint() const { return showHint_; }
@@ -58,10 +85,16 @@ class Control {
   void Changed();
 
  private:
+  friend class Label;
+
   Form& owner_;
   ControlKind kind_;
   std::string name_;
   Control* parent_;
+  Bounds designed_;
+  // The inner size of the parent that the designed place was measured in.
+  int designedParentWidth_;
+  int designedParentHeight_;
   Bounds bounds_;
   int tabOrder_;
   bool enabled_ = true;
@@ -69,6 +102,8 @@ class Control {
   bool showHint_ = false;
   std::string caption_;
   std::string hint_;
+  std::string accessibleName_;
+  Label* labelledBy_ = nullptr;
 };
 
 enum class Alignment { Left, Right };
@@ -77,9 +112,27 @@ class Label : public Control {
  public:
   Label(Form& owner, std::string name, Control* parent, Bounds bounds)
       : Control(owner, ControlKind::Label, std::move(name), parent, bounds, -1) {}
+  ~Label() override;
   Alignment alignment = Alignment::Left;
   bool autoSize = true;
+
+  // The control this label names, which assistive technology then calls by this caption
+  // (the window system's own label relation, where it has one). A label may name a label
+  // too, one that shows a figure.
+  Control* FocusControl() const { return focusControl_; }
+  void SetFocusControl(Control* control);
+
+ private:
+  friend class Control;
+  Control* focusControl_ = nullptr;
 };
+
+// The name assistive technology announces for a control: its own AccessibleName when set;
+// else the caption of the label that names it, followed, for a label showing a figure, by
+// that figure; else its own caption. Access-key marks and the spaces around are left out.
+std::string AnnouncedName(const Control& control);
+// A caption as it is spoken: "&&" as "&", other "&" marks dropped, no spaces around.
+std::string SpokenCaption(const std::string& caption);
 
 class GroupBox : public Control {
  public:

@@ -1,5 +1,7 @@
 #include "forms/Form.h"
 
+#include <algorithm>
+
 #include "forms/Application.h"
 
 namespace brastel::forms {
@@ -22,8 +24,14 @@ void Form::SetPosition(int left, int top) {
 }
 
 void Form::SetClientSize(int width, int height) {
+  width = std::max(width, minClientWidth);
+  height = std::max(height, minClientHeight);
+  if (width == clientWidth_ && height == clientHeight_) return;
   clientWidth_ = width;
   clientHeight_ = height;
+  for (const auto& control : controls_) {
+    if (control->Parent() == nullptr) control->Arrange(width, height);
+  }
   if (observer_ != nullptr) observer_->FormChanged(*this);
 }
 

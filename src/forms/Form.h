@@ -16,7 +16,9 @@ namespace brastel::forms {
 
 class Application;
 
-enum class BorderStyle { Single, ToolWindow };
+// Single and ToolWindow keep their size; Sizeable lets the user resize the form down to its
+// minimum client size.
+enum class BorderStyle { Single, Sizeable, ToolWindow };
 enum class FormPosition { ScreenCenter, OwnerFormCenter };
 
 // Key codes of the keys the forms react to.
@@ -51,12 +53,16 @@ class Form {
   int Width() const { return clientWidth_ + frameWidth; }
   int Height() const { return clientHeight_ + frameHeight; }
   void SetPosition(int left, int top);
+  // Held at the minimum client size; the controls follow their anchors.
   void SetClientSize(int width, int height);
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
   // The extra outer size of the frame (borders, caption, menu bar); set by whoever draws.
   int frameWidth = 0;
   int frameHeight = 0;
+  // The smallest client area a sizeable form may be given.
+  int minClientWidth = 0;
+  int minClientHeight = 0;
 
   BorderStyle borderStyle = BorderStyle::Single;
   FormPosition position = FormPosition::ScreenCenter;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include "qt/WindowPlacement.h"
+
 namespace brastel::qt {
 namespace {
 
@@ -38,19 +40,31 @@ class FrameFollower : public QObject {
 
 }  // namespace
 
-EditorView::EditorView(BrastelEditor& editor) : editor_(editor) {
-  main_ = std::make_unique<FormView>(editor.MainForm, nullptr);
+EditorView::EditorView(BrastelEditor& editor, QSettings* settings)
+    : editor_(editor), settings_(settings) {
+  main_ = std::make_unique<FormView>(
+      editor.MainForm, nullptr,
+      settings != nullptr ? SavedWindowPlacement(*settings) : QByteArray());
   descPointer_ = std::make_unique<FormView>(editor.DescPointerForm, main_->Window());
   follower_ = new FrameFollower(*main_, *descPointer_);
   main_->onHidden = [this] {
+    SavePlacement();
     if (onMainWindowClosed) onMainWindowClosed();
   };
 }
 
 EditorView::~EditorView() {
+  // The program may end without the window closing first (the session ends).
+  SavePlacement();
   delete follower_;
   descPointer_.reset();
   main_.reset();
+}
+
+void EditorView::SavePlacement() {
+  if (settings_ == nullptr || placementSaved_) return;
+  SaveWindowPlacement(*settings_, *main_->Window());
+  placementSaved_ = true;
 }
 
 FormView* EditorView::ViewOf(const forms::Form& form) {

@@ -2,6 +2,7 @@
 // The editor's two forms drawn as Qt windows: the main window and, window-modal over it,
 // the description-pointer dialog.
 
+#include <QSettings>
 #include <functional>
 #include <memory>
 
@@ -12,7 +13,10 @@ namespace brastel::qt {
 
 class EditorView {
  public:
-  explicit EditorView(BrastelEditor& editor);
+  // With settings, the main window comes back where the last run left it and its placement
+  // is saved when it goes away; without, the window places itself as designed and nothing
+  // is read or written.
+  explicit EditorView(BrastelEditor& editor, QSettings* settings = nullptr);
   ~EditorView();
   EditorView(const EditorView&) = delete;
   EditorView& operator=(const EditorView&) = delete;
@@ -26,7 +30,11 @@ class EditorView {
   std::function<void()> onMainWindowClosed;
 
  private:
+  void SavePlacement();
+
   BrastelEditor& editor_;
+  QSettings* settings_;
+  bool placementSaved_ = false;
   std::unique_ptr<FormView> main_;
   std::unique_ptr<FormView> descPointer_;
   // Deleted before the dialog's view, which it refers to.

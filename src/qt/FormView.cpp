@@ -187,7 +187,8 @@ int KeyCode(const QKeyEvent& event) {
 
 }  // namespace
 
-FormView::FormView(forms::Form& form, QWidget* owner) : form_(form) {
+FormView::FormView(forms::Form& form, QWidget* owner, QByteArray placement)
+    : form_(form), placement_(std::move(placement)) {
   BuildWindow(owner);
   BuildControls();
   if (form_.HasMenu()) {
@@ -227,9 +228,10 @@ void FormView::BuildWindow(QWidget* owner) {
     };
     client_ = new QWidget(window);
     window->setCentralWidget(client_);
-    // A fixed size frame: minimise and close, no maximise.
+    // A fixed size frame has minimise and close only; a sizeable one may be maximised too.
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           (Sizeable() ? Qt::WindowMaximizeButtonHint : Qt::WindowType{}) |
                            Qt::WindowCloseButtonHint);
     window_ = window;
   } else {
@@ -349,6 +351,13 @@ void FormView::BuildControls() {
     widget->installEventFilter(this);
     widgets_[control.get()] = widget;
   }
+  // The platform's own relation between a caption and what it names, once both exist.
+  for (const auto& control : form_.Controls()) {
+    const auto* label = dynamic_cast<const forms::Label*>(control.get());
+    if (label != nullptr && label->FocusControl() != nullptr) {
+      static_cast<QLabel*>(WidgetOf(*label))->setBuddy(WidgetOf(*label->FocusControl()));
+    }
+  }
 }
 
 void FormView::BuildMenu(forms::MenuItem& item, QWidget* container) {
@@ -464,10 +473,14 @@ void FormView::SyncControl(forms::Control& control) {
   widget->setProperty(kHintProperty, hint);
   const QString caption = FromWindows1252(control.Caption());
   switch (control.Kind()) {
-    case forms::ControlKind::Label:
+    case forms::ControlKind::Label: {
       static_cast<QLabel*>(widget)->setText(caption);
-      SyncLabelGeometry(control);
+      // What this caption names is called by it.
+      if (const forms::Control* named = static_cast<forms::Label&>(control).FocusControl()) {
+        SyncAccessibleName(*named);
+      }
       break;
+    }
     case forms::ControlKind::GroupBox:
       static_cast<QGroupBox*>(widget)->setTitle(caption);
       break;
@@ -508,7 +521,28 @@ void FormView::SyncControl(forms::Control& control) {
       break;
     }
   }
+  SyncGeometry(control);
+  SyncAccessibleName(control);
   --syncing_;
+}
+
+void FormView::SyncGeometry(forms::Control& control) {
+  if (control.Kind() == forms::ControlKind::Label) {
+    SyncLabelGeometry(control);
+    return;
+  }
+  const forms::Bounds& place = control.Place();
+  const QRect wanted(place.left, place.top, place.width, place.height);
+  QWidget* widget = WidgetOf(control);
+  if (widget->geometry() != wanted) widget->setGeometry(wanted);
+}
+
+void FormView::SyncAccessibleName(const forms::Control& control) {
+  QWidget* widget = WidgetOf(control);
+  if (widget == nullptr) return;
+  const QString name = FromWindows1252(forms::AnnouncedName(control));
+  // Every change is announced to assistive technology, so only a real change is made.
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 void FormView::SyncText(TextBinding& binding) {
@@ -561,12 +595,17 @@ void FormView::SyncLabelGeometry(forms::Control& control) {
   auto& label = static_cast<forms::Label&>(control);
   QWidget* widget = WidgetOf(control);
   const forms::Bounds& place = control.Place();
-  if (!label.autoSize) return;
+  if (!label.autoSize) {
+    const QRect wanted(place.left, place.top, place.width, place.height);
+    if (widget->geometry() != wanted) widget->setGeometry(wanted);
+    return;
+  }
   // An auto-sized label fits its caption; a right-aligned one keeps its right edge.
   const int width = std::max(1, widget->sizeHint().width());
   const int left =
       label.alignment == forms::Alignment::Right ? place.left + place.width - width : place.left;
-  widget->setGeometry(left, place.top, width, place.height);
+  const QRect wanted(left, place.top, width, place.height);
+  if (widget->geometry() != wanted) widget->setGeometry(wanted);
 }
 
 void FormView::SyncMenuItem(forms::MenuItem& item) {
@@ -584,10 +623,21 @@ void FormView::SyncForm() {
   if (window_ == nullptr) return;
   ++syncing_;
   window_->setWindowTitle(FromWindows1252(form_.Caption()));
-  client_->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
-  if (auto* mainWindow = qobject_cast<QMainWindow*>(window_.data())) {
-    mainWindow->setFixedSize(form_.ClientWidth(),
-                             form_.ClientHeight() + mainWindow->menuBar()->sizeHint().height());
+  const int menu = MenuBarHeight();
+  const QSize outer(form_.ClientWidth(), form_.ClientHeight() + menu);
+  if (Sizeable()) {
+    window_->setMinimumSize(form_.minClientWidth, form_.minClientHeight + menu);
+    // Only a size the model chose itself is pushed to the window: a size the window has and
+    // the model has not heard of yet (a move and a resize arrive one after the other) is the
+    // user's, and the model is about to follow it.
+    const QSize client(form_.ClientWidth(), form_.ClientHeight());
+    if (client != modelClientSize_) {
+      modelClientSize_ = client;
+      if (window_->size() != outer) window_->resize(outer);
+    }
+  } else {
+    client_->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
+    if (client_ != window_) window_->setFixedSize(outer);
   }
   if (positioned_ && window_->pos() != QPoint(form_.Left(), form_.Top())) {
     window_->move(form_.Left(), form_.Top());
@@ -626,6 +676,9 @@ void FormView::ShowWindow() {
     window_->move(form_.Left(), form_.Top());
   }
   positioned_ = true;
+  // The window stands at the placement, where the form's own position said nothing.
+  if (!placement_.isEmpty() && window_->restoreGeometry(placement_)) ClientSizeIntoModel();
+  placement_.clear();
   window_->setWindowModality(form_.Modal() ? Qt::WindowModal : Qt::NonModal);
   window_->show();
   window_->activateWindow();
@@ -643,6 +696,21 @@ void FormView::SetFrameEstimate(int width, int height) {
 QSize FormView::Decorations() const {
   if (window_ == nullptr || !everShown_) return {};
   return window_->frameGeometry().size() - window_->geometry().size();
+}
+
+int FormView::MenuBarHeight() const {
+  const auto* mainWindow = qobject_cast<const QMainWindow*>(window_.data());
+  return mainWindow != nullptr ? mainWindow->menuBar()->sizeHint().height() : 0;
+}
+
+void FormView::ClientSizeIntoModel() {
+  if (window_ == nullptr || !Sizeable()) return;
+  const QSize client = window_->size() - QSize(0, MenuBarHeight());
+  if (client == modelClientSize_) return;
+  modelClientSize_ = client;
+  form_.SetClientSize(client.width(), client.height());
+  // Held at its minimum, the form puts the window back to that.
+  if (QSize(form_.ClientWidth(), form_.ClientHeight()) != client) SyncForm();
 }
 
 void FormView::UpdateFrameInModel() {
@@ -704,6 +772,7 @@ void FormView::UserClosed(bool isMainWindow) {
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                              event->type() == QEvent::Show)) {
+    ClientSizeIntoModel();
     if (syncing_ == 0 || event->type() == QEvent::Show) UpdateFrameInModel();
     return false;
   }

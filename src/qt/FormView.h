@@ -4,6 +4,7 @@
 // this view only shows the model's state and hands it the user's input, and it learns of
 // every change the window logic makes through the form's observer.
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,7 +33,9 @@ inline constexpr const char* kHintProperty = "brastelHint";
 class FormView : public QObject, public forms::FormObserver {
  public:
   // A form with a menu becomes a main window; any other form a dialog owned by `owner`.
-  FormView(forms::Form& form, QWidget* owner);
+  // A placement written by QWidget::saveGeometry, when given, puts the window where it was
+  // instead of where the form would place itself.
+  FormView(forms::Form& form, QWidget* owner, QByteArray placement = {});
   ~FormView() override;
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
@@ -81,17 +84,25 @@ class FormView : public QObject, public forms::FormObserver {
   void SyncControl(forms::Control& control);
   void SyncText(TextBinding& binding);
   void SyncItems(forms::ItemsControl& model, QWidget* widget);
+  void SyncGeometry(forms::Control& control);
   void SyncLabelGeometry(forms::Control& control);
+  void SyncAccessibleName(const forms::Control& control);
   void SyncMenuItem(forms::MenuItem& item);
   void SyncForm();
   void ShowWindow();
   void UpdateFrameInModel();
+  // The height the menu bar takes above the client area (0 for a dialog).
+  int MenuBarHeight() const;
+  bool Sizeable() const { return form_.borderStyle == forms::BorderStyle::Sizeable; }
+  // The user (or the window system) resized a sizeable window: the form follows.
+  void ClientSizeIntoModel();
 
   void UserEdited(TextBinding& binding);
   void UserKey(int key);
   void UserClosed(bool isMainWindow);
 
   forms::Form& form_;
+  QByteArray placement_;
   QPointer<QWidget> window_;
   QWidget* client_ = nullptr;
   std::map<const forms::Control*, QWidget*> widgets_;
@@ -103,6 +114,8 @@ class FormView : public QObject, public forms::FormObserver {
   int syncing_ = 0;
   // The text control whose user change is being handed to the model.
   const forms::Control* editing_ = nullptr;
+  // The client size the model and a sizeable window last agreed on.
+  QSize modelClientSize_;
   bool everShown_ = false;
   bool positioned_ = false;
   bool showPending_ = false;

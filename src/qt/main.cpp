@@ -1,9 +1,10 @@
-// brastel: the editor's window. It starts in English with no image open; `--version` prints
-// the version and needs no display.
+// brastel: the editor's window. It starts in English with no image open, where and as large
+// as the last run left it; `--version` prints the version and needs no display.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -70,10 +71,13 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Brastel"));
+  QCoreApplication::setApplicationName(QStringLiteral("Brastel"));
   brastel::qt::QtUserPort port;
   try {
+    QSettings settings;
     brastel::BrastelEditor editor(port);
-    brastel::qt::EditorView view(editor);
+    brastel::qt::EditorView view(editor, &settings);
     port.SetWindow(view.MainView().Window());
     view.onMainWindowClosed = [] { QCoreApplication::quit(); };
     return QApplication::exec();

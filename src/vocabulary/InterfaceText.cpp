@@ -24,6 +24,11 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::Save, "&Save", "&Sauvegarder"},
     {TextId::Exit, "E&xit", "&Quitter"},
     {TextId::Tools, "&Tools", "&Outils"},
+    {TextId::NextMove, "&Next Move", "Capacit\xE9 &Suivante"},
+    {TextId::PreviousMove, "&Previous Move",
+     "Capacit\xE9 &Pr\xE9"
+     "c\xE9"
+     "dente"},
     {TextId::Macros, "&Macros", "&Macros"},
     {TextId::Names, "&Names", "&Noms"},
     {TextId::Uppercase, "&Uppercase", "&Haut-de-Casse"},
@@ -89,6 +94,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::ContestTypeLabel, " Contest Type", " Type \xE0 Concours"},
     {TextId::AppealLabel, " Appeal", " Charme"},
     {TextId::JamLabel, " Jam", " Jam"},
+    // Spoken only: the move list has no caption on the screen.
+    {TextId::MoveList, "Moves", "Capacit\xE9s"},
 }};
 
 constexpr bool EntriesFollowTextIdOrder() {

@@ -19,6 +19,8 @@ enum class TextId {
   Save,
   Exit,
   Tools,
+  NextMove,
+  PreviousMove,
   Macros,
   Names,
   Uppercase,
@@ -67,8 +69,9 @@ enum class TextId {
   ContestTypeLabel,
   AppealLabel,
   JamLabel,
+  MoveList,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::JamLabel) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::MoveList) + 1;
 
 // The entry's text in language (0 English, 1 French, 2 Spanish, empty for every entry).
 const std::string& InterfaceText(TextId id, int language);

@@ -1,0 +1,46 @@
+#pragma once
+// The editor drawn as real Qt widgets on the offscreen platform, on a scripted port, with
+// the standard test image of Emerald at hand.
+
+#include <QMainWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "BrastelEditor.h"
+#include "forms/ScriptedUserPort.h"
+#include "qt/EditorView.h"
+
+namespace brastel::qt::testing {
+
+class EditorWindow {
+ public:
+  explicit EditorWindow(QSettings* settings = nullptr);
+
+  BrastelEditor& Editor() { return *editor_; }
+  TMainForm& Main() { return editor_->MainForm; }
+  EditorView& View() { return *view_; }
+  QMainWindow& Window();
+  QWidget* WidgetOf(const forms::Control& control);
+  forms::ScriptedUserPort& Port() { return port_; }
+
+  // File > Open choosing the standard image, and Options > Language > Français, as clicks.
+  void OpenImage();
+  void ChooseFrench();
+  // Makes the main window the active one, as the user's click on it would.
+  void Activate();
+  void Resize(int width, int height);
+
+  // Lets every posted event and pending layout run.
+  static void Settle();
+
+ private:
+  QTemporaryDir folder_;
+  std::string image_;
+  forms::ScriptedUserPort port_;
+  std::unique_ptr<BrastelEditor> editor_;
+  std::unique_ptr<EditorView> view_;
+};
+
+}  // namespace brastel::qt::testing
