@@ -10,7 +10,7 @@ TDescPointerForm::TDescPointerForm(forms::Application& application, EditorState&
                                    forms::Form& owner)
     : forms::Form(application, "DescPointerForm"), state_(state), owner_(owner) {
   SetCaption("Description Pointer");
-  SetClientSize(172, 87);
+  SetClientSize(256, 120);
   borderStyle = forms::BorderStyle::ToolWindow;
   position = forms::FormPosition::OwnerFormCenter;
   keyPreview = true;
@@ -21,14 +21,23 @@ TDescPointerForm::TDescPointerForm(forms::Application& application, EditorState&
   DescPointerEdit->SetCharCase(forms::CharCase::Upper);
   DescPointerEdit->SetMaxLength(6);
   DescPointerLabel->SetFocusControl(DescPointerEdit);
-  OKButton = &Add<forms::Button>("OKButton", nullptr, Bounds{8, 54, 75, 25}, 1);
+  FindFreeSpaceButton =
+      &Add<forms::Button>("FindFreeSpaceButton", nullptr, Bounds{114, 25, 134, 25}, 1);
+  FindFreeSpaceButton->SetCaption("Find Free Space");
+  // Two lines: the room, and the move whose description already lies there.
+  DescPointerRoomLabel =
+      &Add<forms::Label>("DescPointerRoomLabel", nullptr, Bounds{8, 56, 240, 26});
+  DescPointerRoomLabel->autoSize = false;
+  OKButton = &Add<forms::Button>("OKButton", nullptr, Bounds{92, 87, 75, 25}, 2);
   OKButton->SetCaption("OK");
   OKButton->isDefault = true;
-  CancelButton = &Add<forms::Button>("CancelButton", nullptr, Bounds{89, 54, 75, 25}, 2);
+  CancelButton = &Add<forms::Button>("CancelButton", nullptr, Bounds{173, 87, 75, 25}, 3);
   CancelButton->SetCaption("Cancel");
 
   OnShow = [this] { FormShow(); };
   OnKeyDown = [this](int& key) { FormKeyDown(key); };
+  DescPointerEdit->OnChange = [this] { DescPointerEditChange(); };
+  FindFreeSpaceButton->OnClick = [this] { FindFreeSpaceButtonClick(); };
   OKButton->OnClick = [this] { OKButtonClick(); };
   CancelButton->OnClick = [this] { CancelButtonClick(); };
 }
@@ -41,17 +50,50 @@ void TDescPointerForm::FormShow() {
   const std::string& caption = Text(TextId::DescriptionPointer);
   SetCaption(caption);
   DescPointerLabel->SetCaption(caption);
+  FindFreeSpaceButton->SetCaption(Text(TextId::FindFreeSpace));
+  lastFreeSpace_.reset();
   const MoveTable& moves = state_.Document.Moves();
   DescPointerEdit->SetText(
       MoveIndex >= 0 && MoveIndex < kMoveCount
           ? ToHex(static_cast<std::uint32_t>(moves[static_cast<std::size_t>(MoveIndex)].descOffset))
           : "");
+  // The same text as last time runs no OnChange, yet the file may hold other bytes by now.
+  DescPointerEditChange();
   SetPosition(owner_.Left() + owner_.Width() / 2 - Width() / 2,
               owner_.Top() + owner_.Height() / 2 - Height() / 2);
 }
 
 void TDescPointerForm::FormKeyDown(int& key) {
   if (key == forms::kKeyEscape) CancelButtonClick();
+}
+
+void TDescPointerForm::DescPointerEditChange() {
+  const std::string t = DescPointerEdit->Text();
+  // A pointer holds three bytes: six digits at most.
+  if (t.empty() || t.size() > 6 || !IsHexDigits(t)) {
+    DescPointerRoomLabel->SetCaption("");
+    return;
+  }
+  ImageDocument& document = state_.Document;
+  const auto offset = static_cast<std::uint32_t>(HexToInt(t));
+  std::string text = InterfaceText(TextId::RoomAtOffset, state_.Language,
+                                   std::to_string(document.DescriptionRoomAt(offset)));
+  if (const int user = document.MoveUsingOffset(offset, MoveIndex); user >= 0) {
+    text += "\n" + InterfaceText(TextId::UsedBy, state_.Language,
+                                 document.Moves()[static_cast<std::size_t>(user)].name);
+  }
+  DescPointerRoomLabel->SetCaption(text);
+}
+
+void TDescPointerForm::FindFreeSpaceButtonClick() {
+  const std::optional<std::uint32_t> found =
+      state_.Document.FindFreeSpace(MoveIndex, lastFreeSpace_);
+  if (!found) {
+    ShowAttention(Text(TextId::NoFreeSpace));
+    return;
+  }
+  lastFreeSpace_ = found;
+  DescPointerEdit->SetText(ToHex(*found));
 }
 
 void TDescPointerForm::CancelButtonClick() {

@@ -1,9 +1,12 @@
 #pragma once
 // The description-pointer dialog: takes a new file offset in hexadecimal, has the document
 // write it into the move's pointer at once, and lets the main window show the description
-// read from there.
+// read from there. While the user types it tells what is at the offset (the room there and
+// whose description already lies over it), and it can find free space in the image.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "EditorState.h"
@@ -19,6 +22,8 @@ class TDescPointerForm : public forms::Form {
 
   forms::Label* DescPointerLabel = nullptr;
   forms::Edit* DescPointerEdit = nullptr;
+  forms::Button* FindFreeSpaceButton = nullptr;
+  forms::Label* DescPointerRoomLabel = nullptr;
   forms::Button* OKButton = nullptr;
   forms::Button* CancelButton = nullptr;
 
@@ -30,6 +35,8 @@ class TDescPointerForm : public forms::Form {
 
   void FormShow();
   void FormKeyDown(int& key);
+  void DescPointerEditChange();
+  void FindFreeSpaceButtonClick();
   void OKButtonClick();
   void CancelButtonClick();
 
@@ -39,6 +46,9 @@ class TDescPointerForm : public forms::Form {
 
   EditorState& state_;
   forms::Form& owner_;
+  // The offset Find Free Space put into the field last, since the dialog was shown: the next
+  // search goes on after its run of 0xFF bytes.
+  std::optional<std::uint32_t> lastFreeSpace_;
 };
 
 }  // namespace brastel

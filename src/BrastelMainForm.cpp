@@ -70,6 +70,8 @@ void TMainForm::SetLanguage(int language) {
   SetMenuCaptions();
   SetLabelCaptions();
   FillComboBoxes();
+  EffectComboBoxChange();
+  UpdateContestEffectHints();
 }
 
 void TMainForm::SetMenuCaptions() {
@@ -112,7 +114,7 @@ void TMainForm::SetLabelCaptions() {
       {ProtectCheckBox, TextId::Protect},
       {MagicCoatCheckBox, TextId::MagicCoat},
       {SnatchCheckBox, TextId::Snatch},
-      {BrightPowderCheckBox, TextId::BrightPowder},
+      {BrightPowderCheckBox, TextId::MirrorMove},
       {KingsRockCheckBox, TextId::KingsRock},
       {DescDataGroupBox, TextId::DescriptionData},
       {DescPointerLabel, TextId::DescriptionPointer},
@@ -142,7 +144,7 @@ void TMainForm::FillComboBoxes() {
   for (const auto& [box, list] : boxes) {
     const int selected = box->ItemIndex();
     box->ClearItems();
-    for (const std::string& name : (*list)[static_cast<std::size_t>(state_.Language)]) {
+    for (const std::string& name : ShownNames(*list, state_.Language)) {
       box->AddItem(name);
     }
     box->SetItemIndex(selected);
@@ -283,6 +285,7 @@ void TMainForm::ShowNoImage() {
   ContestTypeComboBox->SetItemIndex(-1);
   AppealEdit->SetText("");
   JamEdit->SetText("");
+  UpdateContestEffectHints();
   ContestDescMemo->ClearLines();
   // The figure belongs to a description that is no longer shown.
   DescCharNumLeftLabel->SetCaption("");
@@ -329,7 +332,7 @@ void TMainForm::MoveListBoxClick() {
   ProtectCheckBox->SetChecked(move.flags.GetFlag(kProtectFlag));
   MagicCoatCheckBox->SetChecked(move.flags.GetFlag(kMagicCoatFlag));
   SnatchCheckBox->SetChecked(move.flags.GetFlag(kSnatchFlag));
-  BrightPowderCheckBox->SetChecked(move.flags.GetFlag(kBrightPowderFlag));
+  BrightPowderCheckBox->SetChecked(move.flags.GetFlag(kMirrorMoveFlag));
   KingsRockCheckBox->SetChecked(move.flags.GetFlag(kKingsRockFlag));
   UpdateDesc();
   if (state_.Document.HasContestTables()) {
@@ -355,7 +358,7 @@ void TMainForm::UpdateDesc() {
 
 void TMainForm::EffectComboBoxChange() {
   const int selected = EffectComboBox->ItemIndex();
-  const auto& names = EffectNames[static_cast<std::size_t>(state_.Language)];
+  const auto& names = ShownNames(EffectNames, state_.Language);
   EffectComboBox->SetHint(selected >= 0 ? names[static_cast<std::size_t>(selected)] : "");
 }
 
@@ -364,7 +367,21 @@ int TMainForm::SelectedContestEffect() const {
   return c >= 0 && c < kContestEffectCount ? c : -1;
 }
 
+void TMainForm::UpdateContestEffectHints() {
+  const int c = state_.Document.HasContestTables() ? SelectedContestEffect() : -1;
+  std::string hint;
+  if (c >= 0) {
+    const MoveTable& moves = state_.Document.Moves();
+    const auto sharing = std::count_if(
+        moves.begin(), moves.end(), [c](const MoveClass& move) { return move.contestEffect == c; });
+    hint = InterfaceText(TextId::SharedByMoves, state_.Language, std::to_string(sharing));
+  }
+  AppealEdit->SetHint(hint);
+  JamEdit->SetHint(hint);
+}
+
 void TMainForm::ContestDescComboBoxChange() {
+  UpdateContestEffectHints();
   if (!state_.Document.HasContestTables()) return;
   const int c = SelectedContestEffect();
   // A move whose effect byte names none of the 48 effects has no figures to show.

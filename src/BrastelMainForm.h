@@ -163,6 +163,8 @@ class TMainForm : public forms::Form {
   void ShowNoImage();
   // The contest effect selected in the list, when it is one of the 48.
   int SelectedContestEffect() const;
+  // Appeal and jam belong to the contest effect: their hints tell how many moves share it.
+  void UpdateContestEffectHints();
   // The record Save writes for move i, converted from the fields (a field without a number
   // throws), and the figures of the selected contest effect.
   MoveClass EditedMove(int i, std::optional<ContestClass>& effect);

@@ -129,7 +129,7 @@ void TMainForm::CreateComponents() {
       check("MagicCoatCheckBox", {8, 246, 231, 17}, 11, "Is Affected by Magic Coat");
   SnatchCheckBox = check("SnatchCheckBox", {8, 269, 231, 17}, 12, "Is Affected by Snatch");
   BrightPowderCheckBox =
-      check("BrightPowderCheckBox", {8, 292, 231, 17}, 13, "Is Affected by Bright Powder");
+      check("BrightPowderCheckBox", {8, 292, 231, 17}, 13, "Is Affected by Mirror Move");
   KingsRockCheckBox =
       check("KingsRockCheckBox", {8, 315, 231, 17}, 14, "Is Affected by King's Rock");
 
@@ -159,8 +159,10 @@ void TMainForm::CreateComponents() {
   ContestTypeComboBox = combo("ContestTypeComboBox", contest, {8, 81, 85, 21}, 1);
   AppealLabel = label("AppealLabel", contest, {99, 62, 36, 13}, " Appeal");
   AppealEdit = edit("AppealEdit", contest, {99, 81, 45, 21}, 2, 0);
+  AppealEdit->SetShowHint(true);
   JamLabel = label("JamLabel", contest, {150, 62, 22, 13}, " Jam");
   JamEdit = edit("JamEdit", contest, {150, 81, 45, 21}, 3, 0);
+  JamEdit->SetShowHint(true);
   ContestDescMemoLabel =
       label("ContestDescMemoLabel", contest, {8, 108, 97, 13}, " Contest Description");
   ContestDescCharLeftCaptionLabel =

@@ -1,8 +1,11 @@
 #include "document/ImageDocument.h"
 
+#include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
 #include "image/ImageWriting.h"
+#include "image/OwnedBytes.h"
 #include "text/TextUtilities.h"
+#include "text/TokenString.h"
 
 namespace brastel {
 
@@ -59,6 +62,29 @@ void ImageDocument::Reload() {
   if (!IsOpen()) return;
   LoadTables(image_);
   ReadMoveNames(image_);
+}
+
+int ImageDocument::DescriptionRoomAt(std::uint32_t offset) {
+  if (!IsOpen()) return -1;
+  return DescriptionRoom(image_.RomIn, offset);
+}
+
+int ImageDocument::MoveUsingOffset(std::uint32_t offset, int except) const {
+  if (!IsOpen()) return -1;
+  return MoveWhoseDescriptionHolds(image_.Moves, offset, except);
+}
+
+std::optional<std::uint32_t> ImageDocument::FindFreeSpace(int i,
+                                                          std::optional<std::uint32_t> after) {
+  if (!IsOpen() || i < 0 || i >= kMoveCount) return std::nullopt;
+  const std::string& text = image_.Moves[static_cast<std::size_t>(i)].description;
+  const auto gameBytes =
+      static_cast<std::uint32_t>(text.size()) - static_cast<std::uint32_t>(BracketOverhead(text));
+  FreeSpaceQuery query;
+  query.lowest = EndOfGameTables(image_);
+  query.length = gameBytes + 1;
+  query.after = after;
+  return brastel::FindFreeSpace(image_.RomIn, query);
 }
 
 bool ImageDocument::IsFileUnchanged(const FileIdentity& now) const {

@@ -54,6 +54,17 @@ class ImageDocument {
   const TableOffsets& Offsets() const { return image_.Offsets; }
   bool HasContestTables() const { return IsOpen() && image_.Offsets.HasContestTables(); }
 
+  // What a move's description would find at offset, before any write: the room it would be
+  // given there, as opening measures it (at most kMaxDescriptionRoom; -1 past the end).
+  int DescriptionRoomAt(std::uint32_t offset);
+  // The lowest-numbered move other than `except` whose description span (its text, terminator
+  // and room) holds offset; -1 when none does or no image is open.
+  int MoveUsingOffset(std::uint32_t offset, int except) const;
+  // Free space for move i's description as it is stored (its game bytes and terminator), above
+  // every table of the game and every description span; after the run of 0xFF bytes that holds
+  // `after`, when given. nullopt when there is none.
+  std::optional<std::uint32_t> FindFreeSpace(int i, std::optional<std::uint32_t> after);
+
   // Whether a write could start now, writing nothing.
   WriteOutcome CheckWritable();
   // Writes move i as edited: its battle bytes and flags, its name and

@@ -29,7 +29,8 @@ inline constexpr int kContactFlag = 7;
 inline constexpr int kProtectFlag = 6;
 inline constexpr int kMagicCoatFlag = 5;
 inline constexpr int kSnatchFlag = 4;
-inline constexpr int kBrightPowderFlag = 3;
+// Bit 0x10: the games test it when Mirror Move copies a move.
+inline constexpr int kMirrorMoveFlag = 3;
 inline constexpr int kKingsRockFlag = 2;
 
 struct MoveClass {

@@ -1,5 +1,6 @@
 #include "vocabulary/GameVocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -348,5 +349,12 @@ const VocabularyList TypeNames = MakeList(kTypeEnglish, kTypeFrench);
 const VocabularyList EffectNames = MakeEffectNames();
 const VocabularyList TargetNames = MakeList(kTargetEnglish, kTargetFrench);
 const VocabularyList ContestTypeNames = MakeList(kContestTypeEnglish, kContestTypeFrench);
+
+const std::vector<std::string>& ShownNames(const VocabularyList& list, int language) {
+  const std::vector<std::string>& own = list[static_cast<std::size_t>(language)];
+  const bool named =
+      std::any_of(own.begin(), own.end(), [](const std::string& text) { return !text.empty(); });
+  return named ? own : list[kEnglish];
+}
 
 }  // namespace brastel

@@ -18,4 +18,8 @@ extern const VocabularyList EffectNames;       // 256, English only
 extern const VocabularyList TargetNames;       // 8
 extern const VocabularyList ContestTypeNames;  // 5
 
+// The row a list shows in language: its own, or the English one while the language has no
+// names in that list (every text empty), so that no list is shown as blank rows.
+const std::vector<std::string>& ShownNames(const VocabularyList& list, int language);
+
 }  // namespace brastel

@@ -84,7 +84,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::Protect, "Is Affected by Protect", "Est Affect\xE9 par Abri"},
     {TextId::MagicCoat, "Is Affected by Magic Coat", "Est Affect\xE9 par Reflet Magik"},
     {TextId::Snatch, "Is Affected by Snatch", "Est Affect\xE9 par Saisie"},
-    {TextId::BrightPowder, "Is Affected by Bright Powder", "Est Affect\xE9 par Poudre Brillante"},
+    // Bit 0x10 is the one the games test when Mirror Move copies a move.
+    {TextId::MirrorMove, "Is Affected by Mirror Move", "Est Affect\xE9 par Mimique"},
     {TextId::KingsRock, "Is Affected by King's Rock", "Est Affect\xE9 par Pierre du Roi"},
     {TextId::DescriptionPointer, " Description Pointer", " Pointeur \xE0 Description"},
     {TextId::Repoint, "Repoint", "Repoint"},
@@ -96,6 +97,15 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::JamLabel, " Jam", " Jam"},
     // Spoken only: the move list has no caption on the screen.
     {TextId::MoveList, "Moves", "Capacit\xE9s"},
+    {TextId::RoomAtOffset, "Room at this offset: {} characters",
+     "Place \xE0 cette adresse : {} caract\xE8res"},
+    {TextId::UsedBy, "Used by {}", "Utilis\xE9 par {}"},
+    {TextId::FindFreeSpace, "Find Free Space", "Trouver de la place"},
+    {TextId::NoFreeSpace, "No free space large enough was found.",
+     "Aucune place libre assez grande n'a \xE9t\xE9 trouv\xE9"
+     "e."},
+    {TextId::SharedByMoves, "Shared by the {} moves with this contest effect",
+     "Partag\xE9 par les {} capacit\xE9s ayant cet effet de concours"},
 }};
 
 constexpr bool EntriesFollowTextIdOrder() {
@@ -187,6 +197,12 @@ const std::string& AboutText(int language) {
 const std::string& InterfaceText(TextId id, int language) {
   if (id == TextId::AboutText) return AboutText(language);
   return Table()[static_cast<int>(id)][language];
+}
+
+std::string InterfaceText(TextId id, int language, const std::string& value) {
+  std::string text = InterfaceText(id, language);
+  if (const std::size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, value);
+  return text;
 }
 
 }  // namespace brastel

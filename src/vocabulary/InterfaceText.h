@@ -59,7 +59,7 @@ enum class TextId {
   Protect,
   MagicCoat,
   Snatch,
-  BrightPowder,
+  MirrorMove,
   KingsRock,
   DescriptionPointer,
   Repoint,
@@ -70,11 +70,19 @@ enum class TextId {
   AppealLabel,
   JamLabel,
   MoveList,
+  RoomAtOffset,
+  UsedBy,
+  FindFreeSpace,
+  NoFreeSpace,
+  SharedByMoves,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::MoveList) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::SharedByMoves) + 1;
 
 // The entry's text in language (0 English, 1 French, 2 Spanish, empty for every entry).
 const std::string& InterfaceText(TextId id, int language);
+// The entry's text with its one "{}" replaced by value, for the entries that hold a figure
+// or a name.
+std::string InterfaceText(TextId id, int language, const std::string& value);
 
 extern const std::string ProgramName;
 extern const std::string WebAddress;

@@ -20,7 +20,7 @@ TEST(MoveFlagsTest, PositionZeroIsTheHighBit) {
 TEST(MoveFlagsTest, SetFlagsReplacesEveryBit) {
   MoveFlags flags(0xC1);
   // What saving does: the two hidden bits become 0.
-  flags.SetFlags(false, false, flags.GetFlag(kKingsRockFlag), flags.GetFlag(kBrightPowderFlag),
+  flags.SetFlags(false, false, flags.GetFlag(kKingsRockFlag), flags.GetFlag(kMirrorMoveFlag),
                  flags.GetFlag(kSnatchFlag), flags.GetFlag(kMagicCoatFlag),
                  flags.GetFlag(kProtectFlag), flags.GetFlag(kContactFlag));
   EXPECT_EQ(flags.Value(), 0x01);

@@ -45,6 +45,24 @@ TEST_P(VocabularyListTest, EnglishNamesEveryEntrySpanishNone) {
   for (const std::string& text : list[kFrench]) EXPECT_EQ(text.empty(), !c.frenchNamed) << text;
 }
 
+// A language without names in a list is shown the English ones rather than blank rows.
+TEST_P(VocabularyListTest, ShownNamesFallBackToEnglishOnlyWhenALanguageHasNone) {
+  const ListCase& c = GetParam();
+  const auto& list = *c.list;
+  EXPECT_EQ(&ShownNames(list, kEnglish), &list[kEnglish]);
+  EXPECT_EQ(&ShownNames(list, kFrench), c.frenchNamed ? &list[kFrench] : &list[kEnglish]);
+  EXPECT_EQ(&ShownNames(list, kSpanish), &list[kEnglish]);
+}
+
+TEST(GameVocabularyTest, OneNameIsEnoughToShowARowOfItsOwn) {
+  VocabularyList list;
+  list[kEnglish] = {"One", "Two"};
+  list[kFrench] = {"", "Deux"};
+  list[kSpanish] = {"", ""};
+  EXPECT_EQ(ShownNames(list, kFrench), (std::vector<std::string>{"", "Deux"}));
+  EXPECT_EQ(ShownNames(list, kSpanish), (std::vector<std::string>{"One", "Two"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, VocabularyListTest,
                          ::testing::Values(ListCase{"Types", &TypeNames, 18, true},
                                            ListCase{"Effects", &EffectNames, 256, false},

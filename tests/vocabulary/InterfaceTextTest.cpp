@@ -96,7 +96,34 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{TextId::DescriptionPointer, " Description Pointer", " Pointeur à Description"},
         TextCase{TextId::CharactersLeft, "Characters Left:", "Caractères Restants:"},
         TextCase{TextId::ContestDesc, " Contest Desc.", " Desc. à Concours"},
-        TextCase{TextId::JamLabel, " Jam", " Jam"}));
+        TextCase{TextId::JamLabel, " Jam", " Jam"},
+        TextCase{TextId::MirrorMove, "Is Affected by Mirror Move", "Est Affecté par Mimique"},
+        TextCase{TextId::FindFreeSpace, "Find Free Space", "Trouver de la place"},
+        TextCase{TextId::NoFreeSpace, "No free space large enough was found.",
+                 "Aucune place libre assez grande n'a été trouvée."}));
+
+TEST(InterfaceTextTest, AFigureOrANameFillsItsPlace) {
+  struct Case {
+    TextId id;
+    int language;
+    const char* value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {TextId::RoomAtOffset, kEnglish, "4096", "Room at this offset: 4096 characters"},
+      {TextId::RoomAtOffset, kFrench, "-1", "Place à cette adresse : -1 caractères"},
+      {TextId::UsedBy, kEnglish, "[PK]MOVE", "Used by [PK]MOVE"},
+      {TextId::UsedBy, kFrench, "{}", "Utilisé par {}"},
+      {TextId::SharedByMoves, kEnglish, "12", "Shared by the 12 moves with this contest effect"},
+      {TextId::SharedByMoves, kFrench, "12",
+       "Partagé par les 12 capacités ayant cet effet de concours"},
+      // An entry without a place is left whole.
+      {TextId::JamLabel, kEnglish, "3", " Jam"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InterfaceText(c.id, c.language, c.value), Windows1252(c.text)) << c.text;
+  }
+}
 
 TEST(InterfaceTextTest, LabelTextsKeepTheirLeadingSpace) {
   for (TextId id :

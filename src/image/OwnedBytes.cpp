@@ -1,0 +1,79 @@
+#include "image/OwnedBytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "image/ImageLayout.h"
+#include "image/RomAccess.h"
+#include "text/TokenString.h"
+
+namespace brastel {
+
+namespace {
+
+// One past the terminator of the last of the 48 contest-effect descriptions packed from
+// offset; the end of the file when it ends first.
+std::uint32_t EndOfContestDescriptions(RomInStream& in, std::uint32_t offset) {
+  RoomScanCache blocks;
+  std::uint32_t p = offset;
+  for (int left = kContestEffectCount; left > 0;) {
+    const std::uint8_t* data = nullptr;
+    const std::size_t available = blocks.Bytes(in, p, data);
+    if (available == 0) break;
+    const void* hit = std::memchr(data, Terminator, available);
+    if (hit == nullptr) {
+      p += static_cast<std::uint32_t>(available);
+      continue;
+    }
+    p += static_cast<std::uint32_t>(static_cast<const std::uint8_t*>(hit) - data) + 1;
+    --left;
+  }
+  return p;
+}
+
+std::uint32_t TableEnd(std::uint32_t offset, int records, int recordSize) {
+  return offset + static_cast<std::uint32_t>(records * recordSize);
+}
+
+}  // namespace
+
+ByteRange DescriptionSpan(const MoveClass& move) {
+  const auto begin = static_cast<std::uint32_t>(move.descOffset);
+  const auto bytes = static_cast<std::uint32_t>(std::max(0, move.room + 1));
+  return {begin, begin + bytes};
+}
+
+int MoveWhoseDescriptionHolds(const MoveTable& moves, std::uint32_t offset, int except) {
+  for (int i = 0; i < kMoveCount; ++i) {
+    if (i != except && DescriptionSpan(moves[static_cast<std::size_t>(i)]).Holds(offset)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+std::uint32_t EndOfGameTables(GameImage& image) {
+  const TableOffsets& offsets = image.Offsets;
+  std::uint32_t end = std::max({
+      TableEnd(offsets.NamesOffset, kMoveCount, kNameSlotSize),
+      TableEnd(offsets.DataOffset, kMoveCount, kBattleRecordSize),
+      TableEnd(offsets.DescPointersOffset, kMoveCount, kPointerSize),
+  });
+  if (offsets.HasContestTables()) {
+    end = std::max({
+        end,
+        TableEnd(offsets.ContestDataOffset, kMoveCount, kContestRecordSize),
+        TableEnd(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize),
+        EndOfContestDescriptions(image.RomIn, offsets.ContestDescsOffset),
+    });
+  }
+  // A description without a byte of room (one pointing past the end of the file) holds
+  // nothing, so it raises nothing.
+  for (const MoveClass& move : image.Moves) {
+    const ByteRange span = DescriptionSpan(move);
+    if (span.end > span.begin) end = std::max(end, span.end);
+  }
+  return end;
+}
+
+}  // namespace brastel

@@ -1,0 +1,109 @@
+// What the pointer dialog asks the document before anything is written: the room at an
+// offset, whose description already lies there, and where free space is.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "document/ImageDocument.h"
+#include "image/ImageLayout.h"
+#include "image/MemoryFiles.h"
+#include "image/StandardTestImage.h"
+#include "text/TokenString.h"
+
+namespace brastel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// In the standard Emerald image the descriptions DESC1..DESC354 are packed from 0x700000
+// and are the last bytes of its tables: free space is looked for from 0x700AA4 on.
+constexpr std::uint32_t kTablesEnd = 0x700AA4;
+
+class DescriptionPlacesTest : public ::testing::Test {
+ protected:
+  DescriptionPlacesTest() : bytes(MakeStandardTestImage("BPEE", 0)) {}
+
+  void FillFf(std::uint32_t at, std::uint32_t count) {
+    std::fill_n(bytes.begin() + at, count, 0xFF);
+  }
+  void Open() {
+    files.Put("rom.gba", bytes);
+    ASSERT_NE(document.Open("rom.gba").game, nullptr);
+  }
+
+  Bytes bytes;
+  MemoryFiles files;
+  ImageDocument document{files};
+};
+
+TEST_F(DescriptionPlacesTest, RoomAndUserAtAnOffset) {
+  Open();
+  struct Case {
+    std::uint32_t offset;
+    int shown;
+    int room;
+    int user;
+  };
+  const Case cases[] = {
+      {0x700000, 1, 5, 0},        // DESC1, move 0's own text
+      {0x700002, 1, 3, 0},        // inside it
+      {0x700005, 1, 0, 0},        // its terminator
+      {0x700006, 1, 5, -1},       // the shown move's own description
+      {0x700006, 0, 5, 1},        //
+      {0x700A9C, 0, 7, 353},      // DESC354, the last
+      {kTablesEnd, 0, 4096, -1},  // zeros up to the end of the file: held at the limit
+      {0xFFFFFF, 0, -1, -1},      // the last byte of the file
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(document.DescriptionRoomAt(c.offset), c.room) << std::hex << c.offset;
+    EXPECT_EQ(document.MoveUsingOffset(c.offset, c.shown), c.user) << std::hex << c.offset;
+  }
+}
+
+TEST_F(DescriptionPlacesTest, FreeSpaceFitsTheStoredDescription) {
+  // DESC2 is 6 bytes with its terminator: 38 with the margins. DESC101 needs 40.
+  FillFf(0x600000, 0x1000);  // below the tables' end
+  FillFf(0x800000, 37);
+  FillFf(0x800100, 38);
+  FillFf(0x800200, 40);
+  Open();
+  EXPECT_EQ(document.FindFreeSpace(1, std::nullopt), 0x800110u);
+  EXPECT_EQ(document.FindFreeSpace(1, 0x800110), 0x800210u);
+  EXPECT_EQ(document.FindFreeSpace(1, 0x800210), std::nullopt);
+  EXPECT_EQ(document.FindFreeSpace(100, std::nullopt), 0x800210u);
+  EXPECT_EQ(document.FindFreeSpace(-1, std::nullopt), std::nullopt);
+}
+
+// "[PK]" is one game byte: DESC2 with its first letter replaced keeps 6 bytes.
+TEST_F(DescriptionPlacesTest, ABracketedTokenIsOneByte) {
+  bytes[0x700006] = EncodeToken("[PK]");
+  FillFf(0x800100, 38);
+  Open();
+  ASSERT_EQ(document.Moves()[1].description, "[PK]ESC2");
+  EXPECT_EQ(document.FindFreeSpace(1, std::nullopt), 0x800110u);
+}
+
+// A description moved into free space is one of the game's own texts from then on.
+TEST_F(DescriptionPlacesTest, ARepointedDescriptionIsNoLongerFreeSpace) {
+  FillFf(0x800100, 0x40);
+  FillFf(0x800200, 0x40);
+  Open();
+  const auto place = document.FindFreeSpace(1, std::nullopt);
+  ASSERT_EQ(place, 0x800110u);
+  ASSERT_EQ(document.Repoint(1, *place), WriteOutcome::Written);
+  EXPECT_EQ(document.Moves()[1].room, 0x800140 - 0x800110 - 1);
+  EXPECT_EQ(document.MoveUsingOffset(0x800120, 2), 1);
+  EXPECT_EQ(document.FindFreeSpace(2, std::nullopt), 0x800210u);
+}
+
+TEST(DescriptionPlacesClosedTest, NothingWithoutAnImage) {
+  MemoryFiles files;
+  ImageDocument document{files};
+  EXPECT_EQ(document.DescriptionRoomAt(0), -1);
+  EXPECT_EQ(document.MoveUsingOffset(0, -1), -1);
+  EXPECT_EQ(document.FindFreeSpace(0, std::nullopt), std::nullopt);
+}
+
+}  // namespace
+}  // namespace brastel
