@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,44 @@ TEST_F(TextControlsTest, SettingTextRunsOnChangeOnlyWhenTheTextDiffers) {
   edit.SetText("12");
   edit.SetText("");
   EXPECT_EQ(seen, (std::vector<std::string>{"12", ""}));
+}
+
+// A user's edit that leaves the text as it was is no change: the handlers, which validate
+// and warn, must not run for it.
+TEST_F(TextControlsTest, AUserEditThatChangesNothingRunsNoOnChange) {
+  struct Case {
+    const char* what;
+    std::function<void(Edit&)> edit;
+  };
+  const Case cases[] = {
+      {"a typed character refused by MaxLength", [](Edit& e) { e.UserType("3"); }},
+      {"a paste with nothing left to fit", [](Edit& e) { e.UserPaste("345"); }},
+      {"a replacement by the same character", [](Edit& e) { e.UserReplace(0, 1, "1"); }},
+      {"an empty replacement of nothing", [](Edit& e) { e.UserReplace(1, 0, ""); }},
+      {"erasing past the end", [](Edit& e) { e.UserErase(3, 1); }},
+      {"typing into a read-only field",
+       [](Edit& e) {
+         e.SetReadOnly(true);
+         e.UserType("4");
+       }},
+  };
+  for (const Case& c : cases) {
+    edit.OnChange = nullptr;
+    edit.SetReadOnly(false);
+    edit.SetMaxLength(2);
+    edit.SetText("12");
+    RecordChanges();
+    seen.clear();
+    c.edit(edit);
+    EXPECT_EQ(edit.Text(), "12") << c.what;
+    EXPECT_TRUE(seen.empty()) << c.what << ": OnChange ran";
+  }
+  edit.OnChange = nullptr;
+  edit.SetText("");
+  RecordChanges();
+  edit.UserBackspace(1);
+  edit.UserClear();
+  EXPECT_TRUE(seen.empty()) << "deleting from an empty field";
 }
 
 TEST_F(TextControlsTest, AHandlerThatCorrectsItsOwnTextRunsAgainNestedBeforeGoingOn) {
