@@ -1,6 +1,7 @@
 #include "image/ImageLoading.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
@@ -9,6 +10,9 @@
 namespace brastel {
 
 namespace {
+
+// The last offset a block read can start at.
+constexpr std::uint64_t kMaxFileOffset = 0xFFFFFFFF;
 
 // A missing byte (end of file) reads as 0xFF, as every table read does.
 std::uint8_t NextByte(RomInStream& in) {
@@ -51,14 +55,35 @@ void ReadContestEffectRecord(RomInStream& in, ContestClass& effect, bool skipTai
   if (skipTail) in.Get();
 }
 
-void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects) {
-  in.Seek(offset);
+// The 48 texts follow one another, each ended by one 0xFF: finding where one ends takes its
+// whole length, however long, but only the first kMaxDescriptionRoom characters are kept.
+// Searched in blocks, so that a table that runs into megabytes without a terminator costs a
+// few reads rather than a call per byte.
+void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects,
+                             RoomScanCache& cache) {
+  std::uint64_t at = offset;
   for (ContestClass& effect : effects) {
     effect.description.clear();
     int length = 0;
-    for (int c = in.Get(); c != -1 && c != Terminator; c = in.Get(), ++length) {
-      if (length < kMaxDescriptionRoom)
-        effect.description += DecodeChar(static_cast<std::uint8_t>(c));
+    while (at <= kMaxFileOffset) {
+      const std::uint8_t* data = nullptr;
+      const std::size_t available = cache.Bytes(in, static_cast<std::uint32_t>(at), data);
+      if (available == 0) {
+        at = kMaxFileOffset + 1;
+        break;
+      }
+      const void* hit = std::memchr(data, Terminator, available);
+      const std::size_t text =
+          hit != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data)
+                         : available;
+      for (std::size_t k = 0; k < text && length < kMaxDescriptionRoom; ++k, ++length) {
+        effect.description += DecodeChar(data[k]);
+      }
+      at += text;
+      if (hit != nullptr) {
+        ++at;
+        break;
+      }
     }
   }
 }
@@ -109,7 +134,7 @@ void LoadTables(GameImage& image) {
   }
 
   if (!offsets.HasContestTables()) return;
-  ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects);
+  ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache);
   in.Seek(offsets.ContestDataOffset);
   for (MoveClass& move : image.Moves) ReadContestRecord(in, move, true);
   in.Seek(offsets.ContestEffectsOffset);

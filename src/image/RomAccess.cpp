@@ -1,6 +1,7 @@
 #include "image/RomAccess.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -32,11 +33,15 @@ std::size_t FirstOtherKind(const std::uint8_t* data, std::size_t count, bool wan
     const void* hit = std::memchr(data, 0xFF, count);
     return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data) : count;
   }
+  // Whole chunks at a time through memcmp, which the C library does word by word.
+  static const std::array<std::uint8_t, 256> kAllFf = [] {
+    std::array<std::uint8_t, 256> bytes{};
+    bytes.fill(0xFF);
+    return bytes;
+  }();
   std::size_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, data + i, sizeof word);
-    if (word != ~std::uint64_t{0}) break;
+  while (i + kAllFf.size() <= count && std::memcmp(data + i, kAllFf.data(), kAllFf.size()) == 0) {
+    i += kAllFf.size();
   }
   while (i < count && data[i] == 0xFF) ++i;
   return i;
