@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "CommandLine.h"
 #include "document/ImageDocument.h"
 #include "image/StandardTestImage.h"
 #include "text/Windows1252.h"
@@ -133,8 +135,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view command = argc > 1 ? argv[1] : "";
-  if (command == "dump" && argc == 3) return Dump(argv[2]);
-  if (command == "test-image" && argc == 5) return TestImage(argv[2], argv[3], argv[4]);
+  brastel::UseBinaryStandardStreams();
+  const std::vector<std::string> args = brastel::CommandLineArguments(argc, argv);
+  const std::string_view command = args.size() > 1 ? args[1] : "";
+  if (command == "dump" && args.size() == 3) return Dump(args[2]);
+  if (command == "test-image" && args.size() == 5) return TestImage(args[2], args[3], args[4]);
   return Usage();
 }

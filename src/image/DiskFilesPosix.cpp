@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "image/ByteSource.h"
+#include "image/FilePath.h"
 
 namespace brastel {
 
@@ -96,6 +97,14 @@ class PosixFiles final : public ImageFiles {
 };
 
 }  // namespace
+
+std::filesystem::path FilePath(const std::string& path) {
+  return std::filesystem::path(path);
+}
+
+std::string PathString(const std::filesystem::path& path) {
+  return path.native();
+}
 
 ImageFiles& DiskFiles() {
   static PosixFiles files;

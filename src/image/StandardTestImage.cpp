@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "image/FilePath.h"
 #include "image/ImageLayout.h"
 #include "image/MoveRecords.h"
 #include "image/SupportedGames.h"
@@ -71,7 +72,7 @@ std::vector<std::uint8_t> MakeStandardTestImage(std::string_view code, std::uint
 
 bool WriteStandardTestImage(const std::string& path, std::string_view code, std::uint8_t version) {
   const std::vector<std::uint8_t> image = MakeStandardTestImage(code, version);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(FilePath(path), std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(image.data()),
              static_cast<std::streamsize>(image.size()));
   file.close();

@@ -52,7 +52,7 @@ TEST_F(RomStreamsTest, ReadAtLeavesTheReadPositionAlone) {
 }
 
 TEST_F(RomStreamsTest, AStreamThatCannotOpenReadsTheEndOfFile) {
-  for (const std::string& bad : {dir.File("missing.gba"), dir.Path().string()}) {
+  for (const std::string& bad : {dir.File("missing.gba"), PathString(dir.Path())}) {
     RomInStream in;
     EXPECT_FALSE(in.Open(bad)) << bad;
     EXPECT_FALSE(in.IsOpen());
@@ -101,10 +101,10 @@ TEST_F(RomStreamsTest, RomOutNeverCreatesAFile) {
   RomOutStream out;
   EXPECT_FALSE(out.Open(dir.File("missing.gba")));
   EXPECT_FALSE(out.IsOpen());
-  EXPECT_FALSE(std::filesystem::exists(dir.File("missing.gba")));
+  EXPECT_FALSE(std::filesystem::exists(FilePath(dir.File("missing.gba"))));
   out.Put(1);
   EXPECT_FALSE(out.Close());
-  EXPECT_FALSE(out.Open(dir.Path().string()));
+  EXPECT_FALSE(out.Open(PathString(dir.Path())));
 }
 
 TEST_F(RomStreamsTest, RomOutNeverGrowsTheFile) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "image/FilePath.h"
+
 namespace brastel::testing {
 
 class TempDir {
@@ -16,11 +18,28 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // The path of name in the folder, in the form Brastel's file calls take.
+  std::string File(const std::string& name) const { return PathString(path_ / FilePath(name)); }
   const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;
+};
+
+// Takes the write permission from a file for as long as it lives (Windows deletes no read-only
+// file, so the folder can go only once it is writable again).
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(std::string path);
+  ~ReadOnlyFile();
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  // Whether this user is refused writing to it: root on POSIX writes to read-only files.
+  bool Refused() const;
+
+ private:
+  std::string path_;
 };
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -8,11 +8,12 @@ import sys
 import tempfile
 from pathlib import Path
 
-TOOL = sys.argv[1]
+# The tool, after the program that runs it when it was built for another system (Wine).
+TOOL = sys.argv[1:]
 
 
 def run(*args):
-    return subprocess.run([TOOL, *args], capture_output=True, text=True, encoding="utf-8")
+    return subprocess.run([*TOOL, *args], capture_output=True, text=True, encoding="utf-8")
 
 
 def check(condition, what):

@@ -1,0 +1,182 @@
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+
+#include "image/ByteSource.h"
+#include "image/FilePath.h"
+
+namespace brastel {
+
+namespace {
+
+// Reading shares everything, as a POSIX file would: another program may keep the image open
+// for writing (or rename it) while Brastel shows it; the document notices any change before
+// it writes. Writing refuses to share writing: a save fails, and says so, while another
+// program holds the image open for writing, rather than interleave with its writes.
+constexpr DWORD kReaderSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kWriterSharing = FILE_SHARE_READ | FILE_SHARE_DELETE;
+
+// ReadFile and WriteFile count in DWORDs; larger requests go in pieces.
+constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
+
+// 100-nanosecond ticks from 1601 to 1970, the start of FileIdentity's clock.
+constexpr std::int64_t kTicksFrom1601To1970 = 116'444'736'000'000'000;
+
+// Bytes that are not UTF-8 become U+FFFD: such a path names no file a user chose, and opening
+// it fails as for any missing file.
+std::wstring Wide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int size = static_cast<int>(utf8.size());
+  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+  if (length > 0) ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  if (length > 0) {
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+  }
+  return utf8;
+}
+
+OVERLAPPED At(std::uint64_t offset) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  return at;
+}
+
+std::optional<FileIdentity> RegularFileIdentity(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  // A character device (NUL, CON, a serial port) or a pipe is no image.
+  if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  FileIdentity identity;
+  identity.device = info.dwVolumeSerialNumber;
+  identity.file = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  identity.size =
+      static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
+  const std::uint64_t ticks = (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                              info.ftLastWriteTime.dwLowDateTime;
+  identity.modified = (static_cast<std::int64_t>(ticks) - kTicksFrom1601To1970) * 100;
+  return identity;
+}
+
+class Win32File final : public ByteSource {
+ public:
+  explicit Win32File(HANDLE handle) : handle_(handle) {}
+  ~Win32File() override { Close(); }
+
+  std::int64_t Size() const override {
+    LARGE_INTEGER size{};
+    return IsOpen() && ::GetFileSizeEx(handle_, &size) ? size.QuadPart : 0;
+  }
+
+  std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) override {
+    std::size_t done = 0;
+    while (IsOpen() && done < count) {
+      OVERLAPPED at = At(offset + done);
+      DWORD got = 0;
+      const auto chunk = static_cast<DWORD>(std::min(count - done, kMaxTransfer));
+      // Past the end of the file ReadFile fails with ERROR_HANDLE_EOF: the end, as a zero.
+      if (!::ReadFile(handle_, out + done, chunk, &got, &at) || got == 0) break;
+      done += got;
+    }
+    return done;
+  }
+
+  bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
+    std::size_t done = 0;
+    while (done < count) {
+      if (!IsOpen()) return false;
+      OVERLAPPED at = At(offset + done);
+      DWORD wrote = 0;
+      const auto chunk = static_cast<DWORD>(std::min(count - done, kMaxTransfer));
+      if (!::WriteFile(handle_, data + done, chunk, &wrote, &at) || wrote == 0) return false;
+      done += wrote;
+    }
+    return true;
+  }
+
+  bool Close() override {
+    if (!IsOpen()) return true;
+    const bool closed = ::CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+  FileIdentity Identity() const override {
+    if (!IsOpen()) return {};
+    return RegularFileIdentity(handle_).value_or(FileIdentity{});
+  }
+
+ private:
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  HANDLE handle_;
+};
+
+class Win32Files final : public ImageFiles {
+ public:
+  std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return nullptr;
+    const bool write = access == FileAccess::ReadWrite;
+    // OPEN_EXISTING: an image is changed in place or not at all, never created or truncated.
+    // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS.
+    const HANDLE handle =
+        ::CreateFileW(wide.c_str(), write ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+                      write ? kWriterSharing : kReaderSharing, nullptr, OPEN_EXISTING,
+                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    if (!RegularFileIdentity(handle)) {
+      ::CloseHandle(handle);
+      return nullptr;
+    }
+    return std::make_unique<Win32File>(handle);
+  }
+
+  std::optional<FileIdentity> Identify(const std::string& path) override {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return std::nullopt;
+    // Asking for the attributes only: no sharing rule of another program's handle refuses
+    // that, so the look works while the file is open anywhere.
+    const HANDLE handle = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kReaderSharing, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    const std::optional<FileIdentity> identity = RegularFileIdentity(handle);
+    ::CloseHandle(handle);
+    return identity;
+  }
+};
+
+}  // namespace
+
+std::filesystem::path FilePath(const std::string& path) {
+  return std::filesystem::path(Wide(path));
+}
+
+std::string PathString(const std::filesystem::path& path) {
+  return Utf8(path.native());
+}
+
+ImageFiles& DiskFiles() {
+  static Win32Files files;
+  return files;
+}
+
+}  // namespace brastel
