@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "EditorWindow.h"
+#include "OffscreenEditor.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::qt::testing {
@@ -46,7 +46,7 @@ bool CutOff(const QWidget& widget) {
 
 // Every two visible widgets side by side in one parent that overlap, every visible widget
 // that sticks out of its parent, and every caption cut off.
-std::vector<std::string> Collisions(EditorWindow& window) {
+std::vector<std::string> Collisions(OffscreenEditor& window) {
   std::vector<std::string> found;
   std::vector<std::pair<const forms::Control*, QWidget*>> shown;
   for (const auto& control : window.Main().Controls()) {
@@ -79,7 +79,7 @@ class WindowSizeTest : public ::testing::Test {
   TMainForm& Main() { return window.Main(); }
   int MenuHeight() { return window.Window().menuBar()->height(); }
 
-  EditorWindow window;
+  OffscreenEditor window;
 };
 
 TEST_F(WindowSizeTest, TheDesignedSizeIsTheSmallestAndShowsTheDesign) {
@@ -153,13 +153,13 @@ TEST_F(WindowSizeTest, ThePictureHasTheScreensDensity) {
 TEST_F(WindowSizeTest, TheRepointDialogCentresOnTheGrownWindow) {
   window.Resize(1000, 700);
   Main().DescPointerRepointButton->UserClick();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
   QWidget* dialog = window.View().DescPointerView().Window();
   ASSERT_TRUE(dialog->isVisible());
   const QPoint centre = window.Window().frameGeometry().center();
   EXPECT_LE((dialog->frameGeometry().center() - centre).manhattanLength(), 4);
   Main().DescPointerForm->CancelButton->UserClick();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 
 namespace brastel::qt::testing {
 
-class EditorWindow {
+class OffscreenEditor {
  public:
-  explicit EditorWindow(QSettings* settings = nullptr);
+  explicit OffscreenEditor(QSettings* settings = nullptr);
 
   BrastelEditor& Editor() { return *editor_; }
   TMainForm& Main() { return editor_->MainForm; }
