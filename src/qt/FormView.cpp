@@ -453,6 +453,11 @@ void FormView::BuildControls() {
     if (auto* bar = qobject_cast<QStatusBar*>(parent); bar != nullptr && OnStatusBar(*control)) {
       const auto* label = dynamic_cast<const forms::Label*>(control.get());
       bar->addWidget(widget, label != nullptr && !label->autoSize ? 1 : 0);
+      // A line of text stands taller than an empty label: held at that height from the start,
+      // the bar keeps its height as texts come and go, and the client area keeps its own.
+      widget->setMinimumHeight(widget->fontMetrics()
+                                   .boundingRect(QRect(), Qt::TextSingleLine, QStringLiteral("X"))
+                                   .height());
     } else if (control->Kind() != forms::ControlKind::StatusBar) {
       const forms::Bounds& place = control->Place();
       widget->setGeometry(place.left, place.top, place.width, place.height);

@@ -70,8 +70,8 @@ TEST(FormViewTest, TheButtonEnterPressesIsTheOneDrawnAsDefault) {
   Activate(edit);
   EXPECT_TRUE(edit->hasFocus());
   EXPECT_TRUE(ok->isDefault());
-  QTest::keyClick(edit, Qt::Key_Tab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  // Past Find Free Space and OK.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   Settle();
   ASSERT_EQ(QApplication::focusWidget(), cancel);
   EXPECT_EQ(dialog.ActiveControl(), dialog.CancelButton);

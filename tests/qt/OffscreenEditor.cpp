@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
+#include <QStatusBar>
 
 #include "image/StandardTestImage.h"
 
@@ -20,6 +22,10 @@ OffscreenEditor::OffscreenEditor(QSettings* settings) {
 
 QMainWindow& OffscreenEditor::Window() {
   return *static_cast<QMainWindow*>(view_->MainView().Window());
+}
+
+int OffscreenEditor::BarsHeight() {
+  return Window().menuBar()->height() + Window().statusBar()->height();
 }
 
 QWidget* OffscreenEditor::WidgetOf(const forms::Control& control) {

@@ -23,6 +23,8 @@ class OffscreenEditor {
   EditorView& View() { return *view_; }
   QMainWindow& Window();
   QWidget* WidgetOf(const forms::Control& control);
+  // The height of the menu bar above the client area and the status bar below it.
+  int BarsHeight();
   forms::ScriptedUserPort& Port() { return port_; }
 
   // File > Open choosing the standard image, and Options > Language > Français, as clicks.

@@ -36,7 +36,7 @@ TEST_F(WindowPlacementTest, TheNextRunOpensWhereAndAsLargeAsTheLastOneClosed) {
   OffscreenEditor second(&settings);
   EXPECT_EQ(second.Window().geometry(), left);
   EXPECT_EQ(second.Main().ClientWidth(), 900);
-  EXPECT_EQ(second.Main().ClientHeight(), 600 - second.Window().menuBar()->height());
+  EXPECT_EQ(second.Main().ClientHeight(), 600 - second.BarsHeight());
   EXPECT_EQ(second.Main().Left(), second.Window().frameGeometry().left());
 }
 
