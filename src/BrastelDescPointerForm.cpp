@@ -61,6 +61,8 @@ void TDescPointerForm::FormShow() {
   DescPointerEditChange();
   SetPosition(owner_.Left() + owner_.Width() / 2 - Width() / 2,
               owner_.Top() + owner_.Height() / 2 - Height() / 2);
+  // Each time it is shown the dialog waits for an offset, whatever had the focus last time.
+  SetActiveControl(DescPointerEdit);
 }
 
 void TDescPointerForm::FormKeyDown(int& key) {
@@ -108,6 +110,7 @@ void TDescPointerForm::OKButtonClick() {
   }
   ImageDocument& document = state_.Document;
   if (MoveIndex < 0 || MoveIndex >= kMoveCount) return;
+  if (BeforeRepoint && !BeforeRepoint()) return;
   const std::int32_t previousOffset =
       document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset;
   const WriteOutcome outcome = document.Repoint(MoveIndex, static_cast<std::uint32_t>(HexToInt(t)));

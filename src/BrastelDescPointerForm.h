@@ -29,6 +29,9 @@ class TDescPointerForm : public forms::Form {
 
   // The move whose pointer the dialog changes; set before it is shown.
   int MoveIndex = -1;
+  // Asked before the pointer is written, which reloads the description shown; false keeps
+  // the dialog as it is.
+  std::function<bool()> BeforeRepoint;
   // Runs when the move's description may have moved: its offset, room and text are the
   // document's again.
   std::function<void()> OnRepointed;

@@ -6,19 +6,23 @@
 #include "BrastelMainForm.h"
 #include "EditorState.h"
 #include "forms/Application.h"
+#include "forms/SettingsPort.h"
 #include "forms/UserPort.h"
 
 namespace brastel {
 
 class BrastelEditor {
  public:
-  // Images are read and written through files: the disk, or memory in tests.
-  explicit BrastelEditor(forms::UserPort& port, ImageFiles& files = DiskFiles())
-      : application(port),
+  // Images are read and written through files: the disk, or memory in tests. Without a
+  // settings port the editor remembers its settings for this run only.
+  explicit BrastelEditor(forms::UserPort& port, ImageFiles& files = DiskFiles(),
+                         forms::SettingsPort* settings = nullptr)
+      : application(port, settings),
         state(files),
         MainForm((application.title = ProgramName, application), state),
         DescPointerForm(application, state, MainForm) {
     MainForm.DescPointerForm = &DescPointerForm;
+    DescPointerForm.BeforeRepoint = [this] { return MainForm.LeaveDescription(); };
     DescPointerForm.OnRepointed = [this] { MainForm.UpdateDesc(); };
     MainForm.Show();
   }

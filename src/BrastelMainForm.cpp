@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "image/ImageLayout.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
+#include "text/Windows1252.h"
 #include "vocabulary/GameVocabulary.h"
 
 namespace brastel {
@@ -27,7 +29,36 @@ std::uint8_t LowByte(int value) {
   return static_cast<std::uint8_t>(value & 0xFF);
 }
 
+// What the settings keep.
+const std::string kRecentFilesKey = "RecentFiles";
+const std::string kLastFolderKey = "LastFolder";
+const std::string kAskBeforeDroppingKey = "AskBeforeDropping";
+
+// A path is the file system's bytes, which on the desktops Brastel runs on are UTF-8; the
+// window shows Windows-1252 texts.
+std::string ShownPath(const std::string& path) {
+  return Utf8ToWindows1252(path);
+}
+
+// In a menu caption "&" marks the access key: a path shows its own as "&&".
+std::string MenuText(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '&') escaped += '&';
+    escaped += c;
+  }
+  return escaped;
+}
+
 }  // namespace
+
+bool IsImageFileName(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return extension == ".gba";
+}
 
 TMainForm::TMainForm(forms::Application& application, EditorState& state)
     : forms::Form(application, "MainForm"), OpenDialog1(application), state_(state) {
@@ -35,6 +66,13 @@ TMainForm::TMainForm(forms::Application& application, EditorState& state)
   ConnectHandlers();
   SetLanguage(kEnglish);
   TypeComboBox->SetDropDownCount(static_cast<int>(TypeNames[kEnglish].size()));
+
+  forms::SettingsPort& settings = App().Settings();
+  AskBeforeDropping1->SetChecked(settings.ReadFlag(kAskBeforeDroppingKey, false));
+  OpenDialog1.initialDir = settings.ReadPath(kLastFolderKey).value_or("");
+  recentFiles_ = settings.ReadPathList(kRecentFilesKey);
+  if (recentFiles_.size() > kRecentFileCount) recentFiles_.resize(kRecentFileCount);
+  ShowRecentFiles();
 }
 
 void TMainForm::ShowAttention(const std::string& text) {
@@ -78,6 +116,8 @@ void TMainForm::SetMenuCaptions() {
   const std::pair<forms::MenuItem*, TextId> captions[] = {
       {File1, TextId::File},
       {Open1, TextId::Open},
+      {OpenRecent1, TextId::OpenRecent},
+      {ClearRecent1, TextId::ClearList},
       {Close1, TextId::Close},
       {Save1, TextId::Save},
       {Exit1, TextId::Exit},
@@ -91,6 +131,7 @@ void TMainForm::SetMenuCaptions() {
       {Lowercase1, TextId::Lowercase},
       {Options1, TextId::Options},
       {Language1, TextId::Language},
+      {AskBeforeDropping1, TextId::AskBeforeDropping},
       {Help1, TextId::Help},
       {VersionsCompatible1, TextId::VersionsCompatible},
       {About1, TextId::About},
@@ -172,11 +213,13 @@ void TMainForm::Open1Click() {
 }
 
 void TMainForm::OpenImageFile(const std::string& path) {
+  if (!LeaveMove()) return;
   ImageDocument& document = state_.Document;
   if (!CheckVersion(document.Open(path))) {
     ShowNoImage();
     return;
   }
+  RememberOpened(path);
   SetNormalDataAndDescDataObjectsEnabledTo(true);
   if (document.HasContestTables()) {
     ContestDescComboBox->ClearItems();
@@ -205,7 +248,7 @@ bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
   return false;
 }
 
-MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect) {
+MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect, bool quietly) {
   const ImageDocument& document = state_.Document;
   const int c = SelectedContestEffect();
   const bool contests = document.HasContestTables();
@@ -217,7 +260,8 @@ MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect) {
   edited.accuracy = LowByte(forms::StrToInt(AccuracyEdit->Text()));
   edited.pp = LowByte(forms::StrToInt(PPEdit->Text()));
   edited.effectAccuracy = LowByte(forms::StrToInt(EffectAccuracyEdit->Text()));
-  edited.target = StoredTarget(TargetComboBox->ItemIndex());
+  edited.target = quietly ? GetTargetChar(TargetComboBox->ItemIndex())
+                          : StoredTarget(TargetComboBox->ItemIndex());
   edited.priority = static_cast<std::int8_t>(LowByte(forms::StrToInt(PriorityEdit->Text())));
   effect.reset();
   if (contests && c >= 0) {
@@ -241,27 +285,35 @@ MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect) {
 }
 
 void TMainForm::Save1Click() {
+  SaveShownMove();
+}
+
+bool TMainForm::SaveShownMove() {
   const int idx = MoveListBox->ItemIndex();
-  if (idx < 0) return;
+  if (idx < 0) return false;
   ImageDocument& document = state_.Document;
   // A file that cannot be written is reported before any field is looked at.
-  if (!ShowWriteOutcome(document.CheckWritable())) return;
+  if (!ShowWriteOutcome(document.CheckWritable())) return false;
   std::optional<ContestClass> effect;
   const MoveClass edited = EditedMove(idx, effect);
   const WriteOutcome outcome = document.SaveMove(idx, edited, effect ? &*effect : nullptr);
   ShowWriteOutcome(outcome);
   // Nothing written: the fields keep the user's edits.
-  if (WroteNothing(outcome)) return;
+  if (WroteNothing(outcome)) return false;
   UpdateMoveListBox();
+  return outcome == WriteOutcome::Written;
 }
 
 void TMainForm::Close1Click() {
+  if (!LeaveMove()) return;
   state_.Document.Close();
   ShowNoImage();
   SetCaption(ProgramName);
 }
 
 void TMainForm::ShowNoImage() {
+  NoteDroppedEdits();
+  shownMove_ = -1;
   SetNormalDataAndDescDataObjectsEnabledTo(false);
   SetContestDataObjectsEnabledTo(false);
   MoveListBox->ClearItems();
@@ -292,8 +344,135 @@ void TMainForm::ShowNoImage() {
 }
 
 void TMainForm::Exit1Click() {
+  if (!LeaveMove()) return;
   Close();
   App().Terminate();
+}
+
+// --- recent images --------------------------------------------------------------------
+
+void TMainForm::RememberOpened(const std::string& path) {
+  forms::SettingsPort& settings = App().Settings();
+  // Read again: another window of the program may have opened images meanwhile.
+  std::vector<std::string> recent = settings.ReadPathList(kRecentFilesKey);
+  std::erase(recent, path);
+  recent.insert(recent.begin(), path);
+  if (recent.size() > kRecentFileCount) recent.resize(kRecentFileCount);
+  settings.WritePathList(kRecentFilesKey, recent);
+  recentFiles_ = recent;
+  ShowRecentFiles();
+
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) {
+    OpenDialog1.initialDir = folder;
+    settings.WritePath(kLastFolderKey, folder);
+  }
+}
+
+void TMainForm::ShowRecentFiles() {
+  for (std::size_t k = 0; k < RecentFiles.size(); ++k) {
+    forms::MenuItem& item = *RecentFiles[k];
+    const bool listed = k < recentFiles_.size();
+    item.SetCaption(
+        listed ? "&" + std::to_string(k + 1) + " " + MenuText(ShownPath(recentFiles_[k])) : "");
+    item.SetVisible(listed);
+  }
+  OpenRecent1->SetEnabled(!recentFiles_.empty());
+}
+
+void TMainForm::RecentFileClick(int k) {
+  if (k < 0 || k >= static_cast<int>(recentFiles_.size())) return;
+  const std::string path = recentFiles_[static_cast<std::size_t>(k)];
+  if (!state_.Files.Identify(path)) {
+    forms::SettingsPort& settings = App().Settings();
+    std::vector<std::string> recent = settings.ReadPathList(kRecentFilesKey);
+    std::erase(recent, path);
+    settings.WritePathList(kRecentFilesKey, recent);
+    std::erase(recentFiles_, path);
+    ShowRecentFiles();
+    ShowAttention(WithName(Text(TextId::RecentFileMissing), ShownPath(path)));
+    return;
+  }
+  OpenImageFile(path);
+}
+
+void TMainForm::ClearRecent1Click() {
+  App().Settings().WritePathList(kRecentFilesKey, {});
+  recentFiles_.clear();
+  ShowRecentFiles();
+}
+
+// --- unsaved edits --------------------------------------------------------------------
+
+void TMainForm::AskBeforeDropping1Click() {
+  App().Settings().WriteFlag(kAskBeforeDroppingKey, AskBeforeDropping1->Checked());
+}
+
+bool TMainForm::HasUnsavedEditsIn(Leaving what) {
+  const ImageDocument& document = state_.Document;
+  if (!document.IsOpen() || shownMove_ < 0) return false;
+  const MoveClass& stored = document.Moves()[static_cast<std::size_t>(shownMove_)];
+  if (what == Leaving::Description) return DescMemo->Text() != stored.description;
+  std::optional<ContestClass> effect;
+  try {
+    const MoveClass edited = EditedMove(shownMove_, effect, true);
+    if (edited != stored) return true;
+    return effect && *effect != document.ContestEffects()[edited.contestEffect];
+  } catch (const forms::ConvertError&) {
+    // A field without a number holds nothing that is stored.
+    return true;
+  }
+}
+
+bool TMainForm::LeaveMove() {
+  return ConfirmLeaving(Leaving::Move);
+}
+
+bool TMainForm::LeaveDescription() {
+  return ConfirmLeaving(Leaving::Description);
+}
+
+bool TMainForm::ConfirmLeaving(Leaving what) {
+  if (!HasUnsavedEditsIn(what)) return true;
+  const std::string name = state_.Document.Moves()[static_cast<std::size_t>(shownMove_)].name;
+  if (AskBeforeDropping1->Checked()) {
+    const forms::MessageAnswer answer =
+        App().MessageBox(WithName(Text(TextId::SaveChangesQuestion), name), ProgramName,
+                         forms::MessageButtons::YesNoCancel, 0);
+    if (answer == forms::MessageAnswer::Cancel) return false;
+    if (answer == forms::MessageAnswer::Yes) {
+      try {
+        return SaveShownMove();
+      } catch (const forms::ConvertError& error) {
+        // A field without a number: Save would say so, and nothing was written.
+        App().ShowException(error);
+        return false;
+      }
+    }
+  }
+  droppingFrom_ = name;
+  return true;
+}
+
+void TMainForm::NoteDroppedEdits() {
+  if (!droppingFrom_) return;
+  droppedFrom_ = *droppingFrom_;
+  droppingFrom_.reset();
+}
+
+void TMainForm::ApplicationIdle() {
+  // An operation that was let go but did not replace the fields after all dropped nothing.
+  droppingFrom_.reset();
+  const ImageDocument& document = state_.Document;
+  StatusPathLabel->SetCaption(document.IsOpen() ? ShownPath(document.Path()) : "");
+  if (HasUnsavedEdits()) {
+    droppedFrom_.reset();
+    StatusStateLabel->SetCaption(Text(TextId::Modified));
+  } else if (droppedFrom_) {
+    StatusStateLabel->SetCaption(WithName(Text(TextId::EditsDropped), *droppedFrom_));
+  } else {
+    StatusStateLabel->SetCaption("");
+  }
 }
 
 // --- showing the selected move --------------------------------------------------------
@@ -303,20 +482,35 @@ void TMainForm::UpdateMoveListBox() {
   MoveListBox->ClearItems();
   for (const MoveClass& move : state_.Document.Moves()) MoveListBox->AddItem(move.name);
   MoveListBox->SetItemIndex(selected);
-  MoveListBoxClick();
+  ShowSelectedMove();
 }
 
 void TMainForm::SelectNeighbourMove(int step) {
   const int row = MoveListBox->ItemIndex() + step;
   if (row < 0 || row >= MoveListBox->ItemCount()) return;
-  // The very path of a click on that row, so that whatever a click does to unsaved edits
-  // happens here too.
-  MoveListBox->UserSelect(row);
+  // The path of a click on that row, so that whatever a click does to unsaved edits happens
+  // here too; but this is a command, not a click, and the keyboard stays where it is, so
+  // that the same field can be worked through move after move.
+  MoveListBox->SetItemIndex(row);
+  MoveListBoxClick();
 }
 
 void TMainForm::MoveListBoxClick() {
+  const int wanted = MoveListBox->ItemIndex();
+  if (wanted < 0) return;
+  // The fields still show the move selected before: what becomes of their edits is settled
+  // with that move selected, and it stays selected when the user chooses to stay.
+  MoveListBox->SetItemIndex(shownMove_);
+  if (!LeaveMove()) return;
+  MoveListBox->SetItemIndex(wanted);
+  ShowSelectedMove();
+}
+
+void TMainForm::ShowSelectedMove() {
   const int i = MoveListBox->ItemIndex();
   if (i < 0) return;
+  NoteDroppedEdits();
+  shownMove_ = i;
   const MoveClass& move = state_.Document.Moves()[static_cast<std::size_t>(i)];
   NameEdit->SetText(move.name);
   PowerEdit->SetText(std::to_string(move.power));
@@ -345,6 +539,7 @@ void TMainForm::MoveListBoxClick() {
 void TMainForm::UpdateDesc() {
   const int i = MoveListBox->ItemIndex();
   if (i < 0) return;
+  NoteDroppedEdits();
   const MoveClass& move = state_.Document.Moves()[static_cast<std::size_t>(i)];
   DescPointerEdit->SetText(ToHex(static_cast<std::uint32_t>(move.descOffset)));
   // The same text may stand in a room of another size: the limit and the figure follow
@@ -483,6 +678,7 @@ void TMainForm::ChangeNamesCase(NameCase mode) {
                        forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
     return;
   }
+  if (!LeaveMove()) return;
   const WriteOutcome outcome = state_.Document.RenameAll(mode);
   ShowWriteOutcome(outcome);
   // The list shows what the file holds, even when some of the names did not land.

@@ -2,9 +2,11 @@
 // The main window: the move list, the three groups of edit fields and the menus, and every
 // handler that opens, shows, validates, saves and closes an image.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "EditorState.h"
 #include "forms/Application.h"
@@ -16,6 +18,12 @@ namespace brastel {
 
 class TDescPointerForm;
 
+// How many images File > Open Recent lists.
+inline constexpr int kRecentFileCount = 8;
+
+// A name ending in ".gba", in any case: the files the window takes when they are dropped on it.
+bool IsImageFileName(const std::string& path);
+
 class TMainForm : public forms::Form {
  public:
   TMainForm(forms::Application& application, EditorState& state);
@@ -26,6 +34,11 @@ class TMainForm : public forms::Form {
   forms::OpenDialog OpenDialog1;
   forms::MenuItem* File1 = nullptr;
   forms::MenuItem* Open1 = nullptr;
+  forms::MenuItem* OpenRecent1 = nullptr;
+  // RecentFile1 .. RecentFile8, newest first; hidden past the end of the list.
+  std::array<forms::MenuItem*, kRecentFileCount> RecentFiles{};
+  forms::MenuItem* N5 = nullptr;
+  forms::MenuItem* ClearRecent1 = nullptr;
   forms::MenuItem* Close1 = nullptr;
   forms::MenuItem* N1 = nullptr;
   forms::MenuItem* Save1 = nullptr;
@@ -34,7 +47,7 @@ class TMainForm : public forms::Form {
   forms::MenuItem* Tools1 = nullptr;
   forms::MenuItem* NextMove1 = nullptr;
   forms::MenuItem* PreviousMove1 = nullptr;
-  forms::MenuItem* N5 = nullptr;
+  forms::MenuItem* N6 = nullptr;
   forms::MenuItem* Macros1 = nullptr;
   forms::MenuItem* Names1 = nullptr;
   forms::MenuItem* Uppercase1 = nullptr;
@@ -46,6 +59,7 @@ class TMainForm : public forms::Form {
   forms::MenuItem* English1 = nullptr;
   forms::MenuItem* Francais1 = nullptr;
   forms::MenuItem* Espanol1 = nullptr;
+  forms::MenuItem* AskBeforeDropping1 = nullptr;
   forms::MenuItem* Help1 = nullptr;
   forms::MenuItem* VersionsCompatible1 = nullptr;
   forms::MenuItem* N4 = nullptr;
@@ -98,6 +112,12 @@ class TMainForm : public forms::Form {
   forms::Memo* ContestDescMemo = nullptr;
   forms::Label* ContestDescCharLeftCaptionLabel = nullptr;
   forms::Label* ContestDescCharNumLeftLabel = nullptr;
+  forms::StatusBar* StatusBar1 = nullptr;
+  // The path of the open image.
+  forms::Label* StatusPathLabel = nullptr;
+  // "Modified" while what Save would write differs from what is stored; after edits were
+  // dropped, which move's, until the next edit.
+  forms::Label* StatusStateLabel = nullptr;
 
   void SetNormalDataAndDescDataObjectsEnabledTo(bool value);
   void SetContestDataObjectsEnabledTo(bool value);
@@ -113,8 +133,11 @@ class TMainForm : public forms::Form {
   void ChangeNamesCase(NameCase mode);
 
   void Open1Click();
-  // Opens path as File > Open does once the file is chosen.
+  // Opens path as File > Open does once the file is chosen (the command line, a file dropped
+  // on the window and Open Recent come here too).
   void OpenImageFile(const std::string& path);
+  void RecentFileClick(int k);
+  void ClearRecent1Click();
   void Close1Click();
   void Save1Click();
   void Exit1Click();
@@ -126,6 +149,7 @@ class TMainForm : public forms::Form {
   void English1Click() { ChooseLanguage(*English1, kEnglish); }
   void Francais1Click() { ChooseLanguage(*Francais1, kFrench); }
   void Espanol1Click() { ChooseLanguage(*Espanol1, kSpanish); }
+  void AskBeforeDropping1Click();
   void VersionsCompatible1Click();
   void About1Click();
   void MoveListBoxClick();
@@ -142,7 +166,20 @@ class TMainForm : public forms::Form {
   void JamEditChange() { LimitDigits(*JamEdit, 25); }
   void ContestDescMemoChange();
   void EffectComboBoxChange();
+  bool FormCloseQuery() { return LeaveMove(); }
+  void FormDropFile(const std::string& path) { OpenImageFile(path); }
+  // Brings the status bar up to date once the user's last action is dealt with.
+  void ApplicationIdle();
 
+  // Every way of leaving the move shown (another move, another image, Close, Exit, a macro)
+  // asks this first, and goes on only when it says true. With "Ask Before Dropping Edits" on
+  // and edits not saved, the user chooses: save them (staying when the save fails), drop
+  // them, or stay. Otherwise the edits are dropped, and the status bar says so.
+  bool LeaveMove();
+  // The same before a repoint, which reloads only the description.
+  bool LeaveDescription();
+  // What Save would write for the move shown differs from what is stored.
+  bool HasUnsavedEdits() { return HasUnsavedEditsIn(Leaving::Move); }
   EditorState& State() { return state_; }
   const std::string& Text(TextId id) const { return InterfaceText(id, state_.Language); }
   // A message box with the "Attention" caption and one OK button.
@@ -151,6 +188,8 @@ class TMainForm : public forms::Form {
   bool ShowWriteOutcome(WriteOutcome outcome);
 
  private:
+  enum class Leaving { Move, Description };
+
   void CreateComponents();
   void ConnectHandlers();
   void ChooseLanguage(forms::MenuItem& item, int language);
@@ -166,10 +205,30 @@ class TMainForm : public forms::Form {
   // Appeal and jam belong to the contest effect: their hints tell how many moves share it.
   void UpdateContestEffectHints();
   // The record Save writes for move i, converted from the fields (a field without a number
-  // throws), and the figures of the selected contest effect.
-  MoveClass EditedMove(int i, std::optional<ContestClass>& effect);
+  // throws), and the figures of the selected contest effect. Quietly: a target the list
+  // cannot name is not reported.
+  MoveClass EditedMove(int i, std::optional<ContestClass>& effect, bool quietly = false);
+  bool HasUnsavedEditsIn(Leaving what);
+  bool ConfirmLeaving(Leaving what);
+  // Save, for the move shown; true when every byte reached the file.
+  bool SaveShownMove();
+  // Fills the fields from the selected move's record.
+  void ShowSelectedMove();
+  // The fields are being replaced: edits that LeaveMove let go are gone now.
+  void NoteDroppedEdits();
+  // Puts a successfully opened image first in the recent list, and its folder in the dialog.
+  void RememberOpened(const std::string& path);
+  void ShowRecentFiles();
 
   EditorState& state_;
+  // The move whose record the fields were last filled from; -1 for none.
+  int shownMove_ = -1;
+  // The images of File > Open Recent, newest first.
+  std::vector<std::string> recentFiles_;
+  // The name of a move whose edits LeaveMove let go, until the fields are replaced.
+  std::optional<std::string> droppingFrom_;
+  // The name of the move whose edits were dropped last, until the next edit.
+  std::optional<std::string> droppedFrom_;
 };
 
 }  // namespace brastel

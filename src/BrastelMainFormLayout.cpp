@@ -29,6 +29,13 @@ void TMainForm::CreateComponents() {
   File1 = item(menu, "File1", "&File");
   Open1 = item(*File1, "Open1", "&Open");
   Open1->shortcut = "Ctrl+O";
+  OpenRecent1 = item(*File1, "OpenRecent1", "Open &Recent");
+  for (int k = 0; k < kRecentFileCount; ++k) {
+    const std::string name = "RecentFile" + std::to_string(k + 1);
+    RecentFiles[static_cast<std::size_t>(k)] = item(*OpenRecent1, name.c_str(), "");
+  }
+  N5 = item(*OpenRecent1, "N5", "-");
+  ClearRecent1 = item(*OpenRecent1, "ClearRecent1", "&Clear List");
   Close1 = item(*File1, "Close1", "&Close");
   Close1->shortcut = "Ctrl+W";
   Close1->SetEnabled(false);
@@ -46,7 +53,7 @@ void TMainForm::CreateComponents() {
   PreviousMove1 = item(*Tools1, "PreviousMove1", "&Previous Move");
   PreviousMove1->shortcut = "Ctrl+PgUp";
   PreviousMove1->SetEnabled(false);
-  N5 = item(*Tools1, "N5", "-");
+  N6 = item(*Tools1, "N6", "-");
   Macros1 = item(*Tools1, "Macros1", "&Macros");
   Macros1->SetEnabled(false);
   Names1 = item(*Macros1, "Names1", "&Names");
@@ -64,6 +71,8 @@ void TMainForm::CreateComponents() {
   for (forms::MenuItem* language : {English1, Francais1, Espanol1}) language->radioItem = true;
   English1->SetChecked(true);
   Espanol1->SetEnabled(false);
+  AskBeforeDropping1 = item(*Options1, "AskBeforeDropping1", "&Ask Before Dropping Edits");
+  AskBeforeDropping1->autoCheck = true;
   Help1 = item(menu, "Help1", "&Help");
   VersionsCompatible1 = item(*Help1, "VersionsCompatible1", "&Versions Compatible");
   N4 = item(*Help1, "N4", "-");
@@ -215,6 +224,11 @@ void TMainForm::CreateComponents() {
   };
   for (const auto& [caption, field] : namings) caption->SetFocusControl(field);
 
+  StatusBar1 = &Add<forms::StatusBar>("StatusBar1");
+  StatusPathLabel = &Add<forms::Label>("StatusPathLabel", StatusBar1, Bounds{});
+  StatusPathLabel->autoSize = false;
+  StatusStateLabel = &Add<forms::Label>("StatusStateLabel", StatusBar1, Bounds{});
+
   // Every field starts disabled until an image is open.
   for (const auto& control : Controls()) {
     switch (control->Kind()) {
@@ -233,6 +247,11 @@ void TMainForm::CreateComponents() {
 
 void TMainForm::ConnectHandlers() {
   Open1->OnClick = [this] { Open1Click(); };
+  for (int k = 0; k < kRecentFileCount; ++k) {
+    RecentFiles[static_cast<std::size_t>(k)]->OnClick = [this, k] { RecentFileClick(k); };
+  }
+  ClearRecent1->OnClick = [this] { ClearRecent1Click(); };
+  AskBeforeDropping1->OnClick = [this] { AskBeforeDropping1Click(); };
   Close1->OnClick = [this] { Close1Click(); };
   Save1->OnClick = [this] { Save1Click(); };
   NextMove1->OnClick = [this] { NextMove1Click(); };
@@ -260,6 +279,10 @@ void TMainForm::ConnectHandlers() {
   JamEdit->OnChange = [this] { JamEditChange(); };
   ContestDescMemo->OnChange = [this] { ContestDescMemoChange(); };
   EffectComboBox->OnChange = [this] { EffectComboBoxChange(); };
+  OnCloseQuery = [this] { return FormCloseQuery(); };
+  AcceptsDroppedFile = [](const std::string& path) { return IsImageFileName(path); };
+  OnDropFile = [this](const std::string& path) { FormDropFile(path); };
+  App().OnIdle = [this] { ApplicationIdle(); };
 }
 
 }  // namespace brastel

@@ -8,8 +8,10 @@
 namespace brastel {
 
 struct EditorState {
-  explicit EditorState(ImageFiles& files = DiskFiles()) : Document(files) {}
+  explicit EditorState(ImageFiles& files = DiskFiles()) : Files(files), Document(files) {}
 
+  // Where images are found: the disk, or memory in tests.
+  ImageFiles& Files;
   ImageDocument Document;
   int Language = kEnglish;
 };

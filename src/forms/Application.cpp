@@ -45,6 +45,15 @@ void Application::ShowException(const std::exception& error) {
   MessageBox(error.what(), title);
 }
 
+void Application::RunIdle() {
+  if (!OnIdle) return;
+  try {
+    OnIdle();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  }
+}
+
 Form* Application::ModalForm() const {
   for (Form* form : forms_) {
     if (form->Visible() && form->Modal()) return form;

@@ -2,10 +2,13 @@
 // The application object: the user port, the forms, and the standard display of an
 // exception that escapes an event handler.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "forms/MemorySettings.h"
+#include "forms/SettingsPort.h"
 #include "forms/UserPort.h"
 
 namespace brastel::forms {
@@ -24,11 +27,14 @@ int StrToInt(const std::string& text);
 
 class Application {
  public:
-  explicit Application(UserPort& port) : port_(port) {}
+  // Without a settings port the application remembers its settings for this run only.
+  explicit Application(UserPort& port, SettingsPort* settings = nullptr)
+      : port_(port), settings_(settings != nullptr ? *settings : memorySettings_) {}
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   UserPort& Port() { return port_; }
+  SettingsPort& Settings() { return settings_; }
   // The caption of the standard exception display.
   std::string title;
 
@@ -38,7 +44,8 @@ class Application {
 
   // Runs what a user operation sets off; an exception that escapes it is shown and the
   // program goes on, as the platform's message loop does. Nested calls run directly, so an
-  // exception travels out to the outermost user operation.
+  // exception travels out to the outermost user operation. Once the outermost one is over,
+  // OnIdle runs.
   template <typename F>
   void UserEvent(F&& handler) {
     if (eventDepth_ > 0) {
@@ -51,8 +58,13 @@ class Application {
     } catch (const std::exception& error) {
       ShowException(error);
     }
+    RunIdle();
     --eventDepth_;
   }
+
+  // Runs whenever the program has dealt with what the user did and waits for more: the place
+  // to bring what the window shows about its state up to date.
+  std::function<void()> OnIdle;
 
   void RegisterForm(Form& form) { forms_.push_back(&form); }
   const std::vector<Form*>& Forms() const { return forms_; }
@@ -64,7 +76,11 @@ class Application {
   void Terminate() { terminated_ = true; }
 
  private:
+  void RunIdle();
+
   UserPort& port_;
+  MemorySettings memorySettings_;
+  SettingsPort& settings_;
   std::vector<Form*> forms_;
   int eventDepth_ = 0;
   bool terminated_ = false;

@@ -82,6 +82,15 @@ bool Control::Usable() const {
   return owner_.App().AcceptsInput(owner_);
 }
 
+bool Control::TakesFocus() const {
+  return tabOrder_ >= 0 && kind_ != ControlKind::Label && kind_ != ControlKind::GroupBox &&
+         kind_ != ControlKind::StatusBar;
+}
+
+void Control::UserFocus() {
+  if (Usable() && TakesFocus()) owner_.SetActiveControl(this);
+}
+
 void Control::SetCaption(const std::string& value) {
   if (caption_ == value) return;
   caption_ = value;
@@ -146,6 +155,7 @@ void Control::Changed() {
 
 void Button::UserClick() {
   if (!Usable()) return;
+  UserFocus();
   Owner().App().UserEvent([this] {
     if (OnClick) OnClick();
   });
@@ -158,7 +168,9 @@ void CheckBox::SetChecked(bool value) {
 }
 
 void CheckBox::UserSetChecked(bool value) {
-  if (!Usable() || checked_ == value) return;
+  if (!Usable()) return;
+  UserFocus();
+  if (checked_ == value) return;
   SetChecked(value);
   Owner().App().UserEvent([this] {
     if (OnClick) OnClick();

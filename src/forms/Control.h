@@ -29,7 +29,17 @@ struct Anchors {
   bool bottom = false;
 };
 
-enum class ControlKind { Label, GroupBox, Button, CheckBox, Edit, Memo, ComboBox, ListBox };
+enum class ControlKind {
+  Label,
+  GroupBox,
+  Button,
+  CheckBox,
+  Edit,
+  Memo,
+  ComboBox,
+  ListBox,
+  StatusBar
+};
 
 using NotifyEvent = std::function<void()>;
 
@@ -63,6 +73,11 @@ class Control {
   void SetVisible(bool value);
   // Enabled and visible up to the form: what the user can reach.
   bool Usable() const;
+  // Whether the control can hold the keyboard focus: labels and group boxes cannot.
+  bool TakesFocus() const;
+  // The user gives the control the keyboard focus (a click, Tab): nothing when it cannot
+  // be reached or takes no focus.
+  void UserFocus();
 
   // Caption of labels, group boxes, buttons and check boxes.
   const std::string& Caption() const { return caption_; }
@@ -138,6 +153,16 @@ class GroupBox : public Control {
  public:
   GroupBox(Form& owner, std::string name, Control* parent, Bounds bounds, int tabOrder)
       : Control(owner, ControlKind::GroupBox, std::move(name), parent, bounds, tabOrder) {}
+};
+
+// The bar along the bottom edge of a main window, below the client area as the menu bar is
+// above it; its place is the window's, not the layout's. The labels on it line up from the
+// left: one that sizes itself (autoSize) fits its caption, one that does not takes the room
+// the others leave and shortens its caption in the middle when it does not fit.
+class StatusBar : public Control {
+ public:
+  StatusBar(Form& owner, std::string name)
+      : Control(owner, ControlKind::StatusBar, std::move(name), nullptr, Bounds{}, -1) {}
 };
 
 class Button : public Control {

@@ -55,11 +55,50 @@ void Form::Close() {
   if (observer_ != nullptr) observer_->FormChanged(*this);
 }
 
+bool Form::TakesDrop(const std::vector<std::string>& paths) const {
+  if (!visible_ || !application_.AcceptsInput(*this) || !AcceptsDroppedFile || !OnDropFile) {
+    return false;
+  }
+  for (const std::string& path : paths) {
+    if (AcceptsDroppedFile(path)) return true;
+  }
+  return false;
+}
+
+bool Form::UserDropFiles(const std::vector<std::string>& paths) {
+  if (!TakesDrop(paths)) return false;
+  for (const std::string& path : paths) {
+    if (!AcceptsDroppedFile(path)) continue;
+    application_.UserEvent([this, &path] { OnDropFile(path); });
+    return true;
+  }
+  return false;
+}
+
+void Form::UserClose() {
+  if (!visible_ || !application_.AcceptsInput(*this)) return;
+  application_.UserEvent([this] {
+    if (!OnCloseQuery || OnCloseQuery()) Close();
+  });
+}
+
+void Form::SetActiveControl(Control* control) {
+  if (control == activeControl_) return;
+  activeControl_ = control;
+  if (observer_ != nullptr) observer_->FocusChanged(*this);
+}
+
 void Form::UserKey(int key) {
   if (!application_.AcceptsInput(*this)) return;
   application_.UserEvent([this, key]() mutable {
     if (keyPreview && OnKeyDown) OnKeyDown(key);
     if (key != kKeyEnter) return;
+    // Enter presses the button that has the focus, as Space would; elsewhere the default one.
+    if (auto* focused = dynamic_cast<Button*>(activeControl_);
+        focused != nullptr && focused->Usable()) {
+      if (focused->OnClick) focused->OnClick();
+      return;
+    }
     for (const auto& control : controls_) {
       auto* button = dynamic_cast<Button*>(control.get());
       if (button != nullptr && button->isDefault && button->Usable()) {

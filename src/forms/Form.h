@@ -32,6 +32,8 @@ class FormObserver {
   virtual void ControlChanged(Control& control) = 0;
   virtual void MenuChanged(MenuItem& item) = 0;
   virtual void FormChanged(Form& form) = 0;
+  // The form's ActiveControl changed.
+  virtual void FocusChanged(Form& form) { (void)form; }
 };
 
 class Form {
@@ -82,9 +84,26 @@ class Form {
   NotifyEvent OnShow;
   // The key code may be set to 0 to stop the key.
   std::function<void(int& key)> OnKeyDown;
+  // Asked when the user closes the form (its close box); false keeps it open.
+  std::function<bool()> OnCloseQuery;
+
+  // Files dragged onto the form from the desktop: AcceptsDroppedFile tells which ones the form
+  // takes (none without it), OnDropFile is given the first of them.
+  std::function<bool(const std::string& path)> AcceptsDroppedFile;
+  std::function<void(const std::string& path)> OnDropFile;
+  // Whether a drop of these files would be taken now.
+  bool TakesDrop(const std::vector<std::string>& paths) const;
+  // A drop by the user; false when the form takes none of the files.
+  bool UserDropFiles(const std::vector<std::string>& paths);
+  // The user closes the form with its close box: it closes unless OnCloseQuery says no.
+  void UserClose();
+
+  // The control that has the keyboard focus while the form is active; nullptr for none yet.
+  Control* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(Control* control);
 
   // A key pressed in the form: the form sees it first when keyPreview is on; Enter then
-  // presses the default button.
+  // presses the focused button, or the default button when no button has the focus.
   void UserKey(int key);
   // Runs the menu item whose shortcut this is, when it can be reached; false when none has it.
   bool UserShortcut(const std::string& shortcut);
@@ -119,6 +138,7 @@ class Form {
   bool modal_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   MenuItem menu_;
+  Control* activeControl_ = nullptr;
   FormObserver* observer_ = nullptr;
 };
 

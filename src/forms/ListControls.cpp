@@ -32,6 +32,7 @@ void ComboBox::SetDropDownCount(int value) {
 
 void ComboBox::UserPick(int index) {
   if (!Usable() || !ValidIndex(index)) return;
+  UserFocus();
   SetItemIndex(index);
   Owner().App().UserEvent([this] {
     if (OnChange) OnChange();
@@ -40,6 +41,7 @@ void ComboBox::UserPick(int index) {
 
 void ListBox::UserSelect(int row) {
   if (!Usable() || !ValidIndex(row)) return;
+  UserFocus();
   SetItemIndex(row);
   Owner().App().UserEvent([this] {
     if (OnClick) OnClick();

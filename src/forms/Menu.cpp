@@ -25,9 +25,15 @@ void MenuItem::SetEnabled(bool value) {
   Changed();
 }
 
+void MenuItem::SetVisible(bool value) {
+  if (visible_ == value) return;
+  visible_ = value;
+  Changed();
+}
+
 bool MenuItem::Reachable() const {
   for (const MenuItem* item = this; item != nullptr; item = item->parent_) {
-    if (!item->enabled_) return false;
+    if (!item->enabled_ || !item->visible_) return false;
   }
   return true;
 }
@@ -47,6 +53,7 @@ void MenuItem::SetChecked(bool value) {
 void MenuItem::UserClick() {
   if (!Reachable() || !owner_.App().AcceptsInput(owner_)) return;
   owner_.App().UserEvent([this] {
+    if (autoCheck) SetChecked(!checked_);
     if (OnClick) OnClick();
   });
 }

@@ -27,7 +27,10 @@ class MenuItem {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool value);
-  // Enabled together with every menu above it: what a click can reach.
+  // A hidden item is not in its menu at all; a click cannot reach it.
+  bool Visible() const { return visible_; }
+  void SetVisible(bool value);
+  // Enabled and visible together with every menu above it: what a click can reach.
   bool Reachable() const;
 
   bool Checked() const { return checked_; }
@@ -35,6 +38,8 @@ class MenuItem {
   void SetChecked(bool value);
   bool radioItem = false;
   int groupIndex = 0;
+  // A click turns Checked over before OnClick runs.
+  bool autoCheck = false;
 
   // "Ctrl+O" and the like; empty for none.
   std::string shortcut;
@@ -52,6 +57,7 @@ class MenuItem {
   std::vector<std::unique_ptr<MenuItem>> children_;
   std::string caption_;
   bool enabled_ = true;
+  bool visible_ = true;
   bool checked_ = false;
 };
 

@@ -6,7 +6,7 @@ namespace brastel::forms {
 
 bool OpenDialog::Execute() {
   std::optional<std::string> chosen =
-      application_.Port().ChooseFileToOpen(OpenFileRequest{filter, defaultExtension});
+      application_.Port().ChooseFileToOpen(OpenFileRequest{filter, defaultExtension, initialDir});
   if (!chosen) return false;
   FileName = *chosen;
   return true;

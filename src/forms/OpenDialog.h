@@ -13,6 +13,8 @@ class OpenDialog {
 
   std::string filter;
   std::string defaultExtension;
+  // The folder the dialog starts in; empty for the platform's choice.
+  std::string initialDir;
   // The path chosen at the last Execute that was not cancelled.
   std::string FileName;
 

@@ -10,7 +10,15 @@ MessageAnswer ScriptedUserPort::ShowMessage(const MessageBoxRequest& request) {
     answers.pop_front();
     return answer;
   }
-  return request.defaultButton == 0 ? MessageAnswer::Yes : MessageAnswer::No;
+  switch (request.defaultButton) {
+    case 0:
+      return MessageAnswer::Yes;
+    case 1:
+      return MessageAnswer::No;
+    default:
+      return request.buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel
+                                                            : MessageAnswer::No;
+  }
 }
 
 std::optional<std::string> ScriptedUserPort::ChooseFileToOpen(const OpenFileRequest& request) {

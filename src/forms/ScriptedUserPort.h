@@ -16,7 +16,8 @@ class ScriptedUserPort : public UserPort {
   MessageAnswer ShowMessage(const MessageBoxRequest& request) override;
   std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
 
-  // Answers for the next boxes that ask (Yes/No); a box with nothing queued gets its default.
+  // Answers for the next boxes that ask (Yes/No, Yes/No/Cancel); a box with nothing queued
+  // gets its default.
   std::deque<MessageAnswer> answers;
   // Answers for the next file dialogs: a path, or nothing for Cancel. An empty queue cancels.
   std::deque<std::optional<std::string>> files;

@@ -49,7 +49,10 @@ void TextControl::SetReadOnly(bool value) {
 }
 
 void TextControl::UserReplace(int position, int count, const std::string& inserted) {
-  if (!Usable() || readOnly_) return;
+  if (!Usable()) return;
+  // Editing happens where the caret is: the field has the focus, even when it refuses.
+  UserFocus();
+  if (readOnly_) return;
   const int length = static_cast<int>(text_.size());
   position = std::clamp(position, 0, length);
   count = std::clamp(count, 0, length - position);

@@ -8,14 +8,14 @@
 
 namespace brastel::forms {
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageBoxRequest {
   std::string text;
   std::string caption;
   MessageButtons buttons = MessageButtons::Ok;
-  // Index of the default button: 0 the first, 1 the second.
+  // Index of the default button: 0 the first, 1 the second, 2 the third.
   int defaultButton = 0;
 };
 
@@ -23,6 +23,8 @@ struct OpenFileRequest {
   // "Gameboy Advance Rom (*.gba)|*.gba|Any File (*.*)|*.*": description|pattern pairs.
   std::string filter;
   std::string defaultExtension;
+  // The folder the dialog starts in; empty for the platform's choice.
+  std::string initialDirectory;
 };
 
 class UserPort {

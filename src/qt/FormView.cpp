@@ -2,16 +2,21 @@
 
 #include <qdrawutil.h>
 
+#include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -20,13 +25,19 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyleFactory>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 
@@ -84,6 +95,18 @@ class ListWidget : public QListWidget {
   }
 
  protected:
+  // The model's list always has its row selected while it shows one: Ctrl with a click or
+  // with Space, which Qt takes for "deselect", leaves the selection as it is.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command.testFlag(QItemSelectionModel::Deselect) ||
+        command.testFlag(QItemSelectionModel::Toggle)) {
+      return QItemSelectionModel::NoUpdate;
+    }
+    return command;
+  }
+
   void mousePressEvent(QMouseEvent* event) override {
     const int before = SelectedRow();
     QListWidget::mousePressEvent(event);
@@ -118,6 +141,66 @@ class GroupBox : public QGroupBox {
 
  private:
   static constexpr int kTitleLeft = 8;
+};
+
+// A status bar label that takes the room the others leave: a caption too long for it is
+// shortened in the middle, and shown whole as its tool tip.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QLabel::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (Shown() != text()) {
+      QToolTip::showText(help->globalPos(), text(), this);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                          isEnabled(), Shown(), QPalette::WindowText);
+  }
+
+ private:
+  QString Shown() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+  }
+};
+
+bool OnStatusBar(const forms::Control& control) {
+  return control.Parent() != nullptr && control.Parent()->Kind() == forms::ControlKind::StatusBar;
+}
+
+// The local files a drag carries, as the file system names them.
+std::vector<std::string> DraggedFiles(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (data == nullptr || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  }
+  return paths;
+}
+
+// A non-editable combo box drops down as many rows as its model asks, under every style: some
+// (Fusion among them) would otherwise show all its items as a pop-up menu as tall as the
+// screen.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  DropDownListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
 };
 
 // The memo's document as one text: line breaks as "\n", and no other character replaced.
@@ -199,6 +282,10 @@ FormView::FormView(forms::Form& form, QWidget* owner, QByteArray placement)
   for (const auto& control : form_.Controls()) SyncControl(*control);
   form_.SetObserver(this);
   SyncForm();
+  SyncFocus();
+  auto* application = static_cast<QApplication*>(QCoreApplication::instance());
+  QObject::connect(application, &QApplication::focusChanged, this,
+                   [this](QWidget*, QWidget* now) { UserFocused(now); });
 }
 
 FormView::~FormView() {
@@ -224,7 +311,7 @@ void FormView::BuildWindow(QWidget* owner) {
     auto* window = new FormMainWindow;
     window->onCloseBox = [this] {
       UserClosed(true);
-      return true;
+      return !form_.Visible();
     };
     client_ = new QWidget(window);
     window->setCentralWidget(client_);
@@ -247,6 +334,8 @@ void FormView::BuildWindow(QWidget* owner) {
   }
   window_->setObjectName(FromWindows1252(form_.Name()));
   window_->setFont(FormFont(form_));
+  // Files dropped anywhere on the window reach the form, which decides what it takes.
+  window_->setAcceptDrops(static_cast<bool>(form_.OnDropFile));
   window_->installEventFilter(this);
   client_->installEventFilter(this);
 }
@@ -254,8 +343,9 @@ void FormView::BuildWindow(QWidget* owner) {
 QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
   switch (control.Kind()) {
     case forms::ControlKind::Label: {
-      auto* label = new QLabel(parent);
       const auto& model = static_cast<forms::Label&>(control);
+      auto* label =
+          OnStatusBar(control) && !model.autoSize ? new ElidedLabel(parent) : new QLabel(parent);
       label->setAlignment(
           (model.alignment == forms::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
           Qt::AlignTop);
@@ -264,11 +354,20 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
     }
     case forms::ControlKind::GroupBox:
       return new GroupBox(parent);
+    case forms::ControlKind::StatusBar: {
+      auto* mainWindow = qobject_cast<QMainWindow*>(window_.data());
+      if (mainWindow == nullptr) return new QStatusBar(parent);
+      statusBar_ = mainWindow->statusBar();
+      statusBar_->setSizeGripEnabled(false);
+      return statusBar_;
+    }
     case forms::ControlKind::Button: {
       auto* button = new QPushButton(parent);
       auto& model = static_cast<forms::Button&>(control);
       button->setDefault(model.isDefault);
-      button->setAutoDefault(false);
+      // In a dialog the focused button is drawn as the one Enter presses, as the model has
+      // it; the form, not Qt, decides what Enter does.
+      button->setAutoDefault(qobject_cast<QDialog*>(window_.data()) != nullptr);
       QObject::connect(button, &QPushButton::clicked, this, [this, &model] {
         if (syncing_ > 0) return;
         model.UserClick();
@@ -311,6 +410,11 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
     case forms::ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(false);
+      if (comboStyle_ == nullptr) {
+        comboStyle_ = new DropDownListStyle;
+        comboStyle_->setParent(this);
+      }
+      combo->setStyle(comboStyle_);
       auto& model = static_cast<forms::ComboBox&>(control);
       items_[&control];
       QObject::connect(combo, &QComboBox::activated, this, [this, &model](int index) {
@@ -346,9 +450,23 @@ void FormView::BuildControls() {
     if (parent == nullptr) parent = client_;
     QWidget* widget = CreateWidget(*control, parent);
     widget->setObjectName(FromWindows1252(control->Name()));
-    const forms::Bounds& place = control->Place();
-    widget->setGeometry(place.left, place.top, place.width, place.height);
+    if (auto* bar = qobject_cast<QStatusBar*>(parent); bar != nullptr && OnStatusBar(*control)) {
+      const auto* label = dynamic_cast<const forms::Label*>(control.get());
+      bar->addWidget(widget, label != nullptr && !label->autoSize ? 1 : 0);
+      // A line of text stands taller than an empty label: held at that height from the start,
+      // the bar keeps its height as texts come and go, and the client area keeps its own.
+      widget->setMinimumHeight(widget->fontMetrics()
+                                   .boundingRect(QRect(), Qt::TextSingleLine, QStringLiteral("X"))
+                                   .height());
+    } else if (control->Kind() != forms::ControlKind::StatusBar) {
+      const forms::Bounds& place = control->Place();
+      widget->setGeometry(place.left, place.top, place.width, place.height);
+    }
     widget->installEventFilter(this);
+    // Drags over a memo or the list arrive at its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+      area->viewport()->installEventFilter(this);
+    }
     widgets_[control.get()] = widget;
   }
   // The platform's own relation between a caption and what it names, once both exist.
@@ -431,26 +549,8 @@ void FormView::SetTabOrder() {
 }
 
 void FormView::ControlChanged(forms::Control& control) {
-  if (&control == editing_) {
-    // The user's own change is put back whole once the model has dealt with it; everything
-    // else about the control can show at once.
-    auto found = widgets_.find(&control);
-    if (found != widgets_.end()) {
-      ++syncing_;
-      found->second->setEnabled(control.Enabled());
-      if (auto* line = qobject_cast<QLineEdit*>(found->second)) {
-        const auto& text = static_cast<const forms::TextControl&>(control);
-        line->setReadOnly(text.ReadOnly());
-        line->setProperty(kMaxLengthProperty, text.MaxLength());
-      } else if (auto* memo = qobject_cast<QPlainTextEdit*>(found->second)) {
-        const auto& text = static_cast<const forms::TextControl&>(control);
-        memo->setReadOnly(text.ReadOnly());
-        memo->setProperty(kMaxLengthProperty, text.MaxLength());
-      }
-      --syncing_;
-    }
-    return;
-  }
+  // Even the control the user is editing shows the model's text at once: a message box that
+  // its handler shows must not find the widget still holding what the model corrected.
   SyncControl(control);
 }
 
@@ -460,6 +560,30 @@ void FormView::MenuChanged(forms::MenuItem& item) {
 
 void FormView::FormChanged(forms::Form&) {
   SyncForm();
+}
+
+void FormView::FocusChanged(forms::Form&) {
+  SyncFocus();
+}
+
+void FormView::SyncFocus() {
+  const forms::Control* active = form_.ActiveControl();
+  QWidget* widget = active != nullptr ? WidgetOf(*active) : nullptr;
+  // A widget of a hidden window takes the focus as the one its window gives it when shown.
+  if (widget != nullptr && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::UserFocused(QWidget* now) {
+  if (window_ == nullptr) return;
+  for (QWidget* widget = now; widget != nullptr && widget != window_;
+       widget = widget->parentWidget()) {
+    for (const auto& [control, shown] : widgets_) {
+      if (shown == widget) {
+        form_.SetActiveControl(const_cast<forms::Control*>(control));
+        return;
+      }
+    }
+  }
 }
 
 void FormView::SyncControl(forms::Control& control) {
@@ -483,6 +607,8 @@ void FormView::SyncControl(forms::Control& control) {
     }
     case forms::ControlKind::GroupBox:
       static_cast<QGroupBox*>(widget)->setTitle(caption);
+      break;
+    case forms::ControlKind::StatusBar:
       break;
     case forms::ControlKind::Button:
       static_cast<QPushButton*>(widget)->setText(caption);
@@ -595,6 +721,8 @@ void FormView::SyncLabelGeometry(forms::Control& control) {
   auto& label = static_cast<forms::Label&>(control);
   QWidget* widget = WidgetOf(control);
   const forms::Bounds& place = control.Place();
+  // The status bar lays its labels out itself.
+  if (OnStatusBar(control)) return;
   if (!label.autoSize) {
     const QRect wanted(place.left, place.top, place.width, place.height);
     if (widget->geometry() != wanted) widget->setGeometry(wanted);
@@ -614,7 +742,8 @@ void FormView::SyncMenuItem(forms::MenuItem& item) {
   ++syncing_;
   if (!item.IsSeparator()) action->setText(FromWindows1252(item.Caption()));
   action->setEnabled(item.Enabled());
-  action->setCheckable(item.radioItem || item.Checked());
+  action->setVisible(item.Visible());
+  action->setCheckable(item.radioItem || item.autoCheck || item.Checked());
   action->setChecked(item.Checked());
   --syncing_;
 }
@@ -700,7 +829,9 @@ QSize FormView::Decorations() const {
 
 int FormView::MenuBarHeight() const {
   const auto* mainWindow = qobject_cast<const QMainWindow*>(window_.data());
-  return mainWindow != nullptr ? mainWindow->menuBar()->sizeHint().height() : 0;
+  if (mainWindow == nullptr) return 0;
+  const int status = statusBar_ != nullptr ? statusBar_->sizeHint().height() : 0;
+  return mainWindow->menuBar()->sizeHint().height() + status;
 }
 
 void FormView::ClientSizeIntoModel() {
@@ -732,10 +863,7 @@ void FormView::UserEdited(TextBinding& binding) {
   const Change change = Difference(binding.shown, now, caret);
   const std::string before = binding.model->Text();
 
-  const forms::Control* outer = editing_;
-  editing_ = binding.model;
   binding.model->UserReplace(change.position, change.removed, ToWindows1252(change.inserted));
-  editing_ = outer;
 
   // The model may have refused, cut, capitalised or corrected the change: show its text.
   const QString text = FromWindows1252(binding.model->Text());
@@ -764,9 +892,8 @@ void FormView::UserKey(int key) {
 
 void FormView::UserClosed(bool isMainWindow) {
   if (!form_.Visible()) return;
-  if (!form_.App().AcceptsInput(form_)) return;
-  form_.App().UserEvent([this] { form_.Close(); });
-  if (isMainWindow) form_.App().Terminate();
+  form_.UserClose();
+  if (isMainWindow && !form_.Visible()) form_.App().Terminate();
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
@@ -776,7 +903,31 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (syncing_ == 0 || event->type() == QEvent::Show) UpdateFrameInModel();
     return false;
   }
-  if (event->type() != QEvent::KeyPress) return false;
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!form_.TakesDrop(DraggedFiles(drag->mimeData()))) return false;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      std::vector<std::string> paths = DraggedFiles(drop->mimeData());
+      if (!form_.TakesDrop(paths)) return false;
+      drop->acceptProposedAction();
+      // Opened once the drop is over, so that the program the files came from is not kept
+      // waiting by the messages an opening may show.
+      QMetaObject::invokeMethod(
+          this, [this, paths = std::move(paths)] { form_.UserDropFiles(paths); },
+          Qt::QueuedConnection);
+      return true;
+    }
+    case QEvent::KeyPress:
+      break;
+    default:
+      return false;
+  }
   auto* keyEvent = static_cast<QKeyEvent*>(event);
   const int key = KeyCode(*keyEvent);
   if (key == 0) return false;

@@ -22,6 +22,8 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QStatusBar;
+class QStyle;
 
 namespace brastel::qt {
 
@@ -57,6 +59,7 @@ class FormView : public QObject, public forms::FormObserver {
   void ControlChanged(forms::Control& control) override;
   void MenuChanged(forms::MenuItem& item) override;
   void FormChanged(forms::Form& form) override;
+  void FocusChanged(forms::Form& form) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,15 +92,20 @@ class FormView : public QObject, public forms::FormObserver {
   void SyncAccessibleName(const forms::Control& control);
   void SyncMenuItem(forms::MenuItem& item);
   void SyncForm();
+  void SyncFocus();
   void ShowWindow();
   void UpdateFrameInModel();
-  // The height the menu bar takes above the client area (0 for a dialog).
+  // The height the menu bar above the client area and the status bar under it take (0 for a
+  // dialog).
   int MenuBarHeight() const;
   bool Sizeable() const { return form_.borderStyle == forms::BorderStyle::Sizeable; }
   // The user (or the window system) resized a sizeable window: the form follows.
   void ClientSizeIntoModel();
 
   void UserEdited(TextBinding& binding);
+  // Qt moved the keyboard focus to now (of any window): the model learns it when now draws
+  // one of this form's controls.
+  void UserFocused(QWidget* now);
   void UserKey(int key);
   void UserClosed(bool isMainWindow);
 
@@ -116,6 +124,9 @@ class FormView : public QObject, public forms::FormObserver {
   const forms::Control* editing_ = nullptr;
   // The client size the model and a sizeable window last agreed on.
   QSize modelClientSize_;
+  // Shared by the combo boxes, so that their drop-down lists keep their row counts.
+  QStyle* comboStyle_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
   bool everShown_ = false;
   bool positioned_ = false;
   bool showPending_ = false;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "qt/Windows1252.h"
 
@@ -38,23 +39,38 @@ forms::MessageAnswer QtUserPort::ShowMessage(const forms::MessageBoxRequest& req
   box.setWindowTitle(FromWindows1252(request.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(FromWindows1252(request.text));
-  if (request.buttons == forms::MessageButtons::YesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(request.defaultButton == 1 ? QMessageBox::No : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
+  const QMessageBox::StandardButton order[] = {QMessageBox::Yes, QMessageBox::No,
+                                               QMessageBox::Cancel};
+  switch (request.buttons) {
+    case forms::MessageButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
+      break;
+    case forms::MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(order[request.defaultButton == 1 ? 1 : 0]);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+    case forms::MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(order[std::clamp(request.defaultButton, 0, 2)]);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   box.exec();
+  QAbstractButton* clicked = box.clickedButton();
   if (request.buttons == forms::MessageButtons::Ok) return forms::MessageAnswer::Ok;
-  return box.clickedButton() == box.button(QMessageBox::Yes) ? forms::MessageAnswer::Yes
-                                                             : forms::MessageAnswer::No;
+  if (clicked == box.button(QMessageBox::Yes)) return forms::MessageAnswer::Yes;
+  if (clicked == box.button(QMessageBox::No)) return forms::MessageAnswer::No;
+  // The close box and Escape: the box's escape button, Cancel where it has one.
+  return request.buttons == forms::MessageButtons::YesNoCancel ? forms::MessageAnswer::Cancel
+                                                               : forms::MessageAnswer::No;
 }
 
 std::optional<std::string> QtUserPort::ChooseFileToOpen(const forms::OpenFileRequest& request) {
-  const QString path =
-      QFileDialog::getOpenFileName(Parent(), QString(), QString(), QtFileFilter(request.filter));
+  const QString path = QFileDialog::getOpenFileName(
+      Parent(), QString(), QFile::decodeName(QByteArray::fromStdString(request.initialDirectory)),
+      QtFileFilter(request.filter));
   if (path.isEmpty()) return std::nullopt;
   // A path is the file system's bytes, not a text of the program.
   return QFile::encodeName(path).toStdString();

@@ -1,49 +1,25 @@
-// brastel: the editor's window. It starts in English with no image open, where and as large
-// as the last run left it; `--version` prints the version and needs no display.
+// brastel [FILE]: the editor's window, starting in English, where and as large as the last
+// run left it, with FILE open when one is named. --help and --version print and exit without
+// a display.
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <string_view>
+#include <string>
+#include <vector>
 
-#include "BrastelEditor.h"
-#include "qt/EditorView.h"
+#include "qt/CommandLine.h"
+#include "qt/EditorWindow.h"
+#include "qt/QtSettings.h"
 #include "qt/QtUserPort.h"
 #include "qt/Windows1252.h"
 #include "vocabulary/InterfaceText.h"
 #include "vocabulary/ProgramVersion.h"
 
 namespace {
-
-// What the command line asks for.
-struct CommandLine {
-  bool showVersion = false;
-};
-
-// Read before QApplication exists: without a display, creating it would abort, and the
-// answers that need no window must work there too. Qt's own options (-platform, -style…)
-// are left to QApplication, so an option unknown here is not an error.
-CommandLine ParseCommandLine(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
-  QCommandLineParser parser;
-  // One dash or two name a whole word, so that Qt's -reverse is not read as -r -e -v.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Print the version and exit."));
-  parser.addOption(version);
-  parser.parse(arguments);
-
-  CommandLine line;
-  line.showVersion = parser.isSet(version);
-  return line;
-}
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -56,11 +32,23 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine line = ParseCommandLine(argc, argv);
-  if (line.showVersion) {
-    const std::string_view version = brastel::ProgramVersion;
-    std::printf("brastel %.*s\n", static_cast<int>(version.size()), version.data());
-    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  using brastel::qt::CommandLine;
+  const CommandLine command =
+      brastel::qt::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+      std::fputs(brastel::qt::UsageText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::ShowVersion:
+      std::printf("brastel %.*s\n", static_cast<int>(brastel::ProgramVersion.size()),
+                  brastel::ProgramVersion.data());
+      return 0;
+    case CommandLine::Action::Misuse:
+      std::fprintf(stderr, "brastel: %s\n%s", command.problem.c_str(),
+                   brastel::qt::UsageText().c_str());
+      return 2;
+    case CommandLine::Action::OpenWindow:
+      break;
   }
   if (!HasDisplay()) {
     // Without a display Qt would abort with a long story; say what to do in one line.
@@ -70,16 +58,19 @@ int main(int argc, char** argv) {
         stderr);
     return EXIT_FAILURE;
   }
-  QApplication application(argc, argv);
+  // Qt reads no option of its own from the command line: every argument was Brastel's.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Brastel"));
   QCoreApplication::setApplicationName(QStringLiteral("Brastel"));
   brastel::qt::QtUserPort port;
+  brastel::qt::QtSettings settings;
   try {
-    QSettings settings;
-    brastel::BrastelEditor editor(port);
-    brastel::qt::EditorView view(editor, &settings);
-    port.SetWindow(view.MainView().Window());
-    view.onMainWindowClosed = [] { QCoreApplication::quit(); };
+    QSettings placement;
+    brastel::qt::EditorWindow window(port, settings, &placement);
+    port.SetWindow(window.View().MainView().Window());
+    window.View().onMainWindowClosed = [] { QCoreApplication::quit(); };
+    if (command.file) window.OpenAtStart(*command.file);
     return QApplication::exec();
   } catch (const std::exception& error) {
     // The window may never have appeared: say it where a terminal or a log sees it too.

@@ -106,6 +106,24 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "e."},
     {TextId::SharedByMoves, "Shared by the {} moves with this contest effect",
      "Partag\xE9 par les {} capacit\xE9s ayant cet effet de concours"},
+    {TextId::OpenRecent, "Open &Recent",
+     "Ouvrir &r\xE9"
+     "cent"},
+    {TextId::ClearList, "&Clear List", "&Effacer la liste"},
+    {TextId::AskBeforeDropping, "&Ask Before Dropping Edits",
+     "&Demander avant d'abandonner les modifications"},
+    {TextId::RecentFileMissing,
+     "The file {} no longer exists. It has been removed from the list of recent files.",
+     "Le fichier {} n'existe plus. Il a \xE9t\xE9 retir\xE9 de la liste des fichiers "
+     "r\xE9"
+     "cents."},
+    {TextId::SaveChangesQuestion, "Save the changes to {}?",
+     "Enregistrer les modifications de {} ?"},
+    {TextId::Modified, "Modified", "Modifi\xE9"},
+    {TextId::EditsDropped, "Unsaved edits to {} were dropped.",
+     "Les modifications non enregistr\xE9"
+     "es de {} ont \xE9t\xE9 abandonn\xE9"
+     "es."},
 }};
 
 constexpr bool EntriesFollowTextIdOrder() {
@@ -199,10 +217,14 @@ const std::string& InterfaceText(TextId id, int language) {
   return Table()[static_cast<int>(id)][language];
 }
 
+std::string WithName(const std::string& text, const std::string& value) {
+  std::string result = text;
+  if (const std::size_t at = result.find("{}"); at != std::string::npos) result.replace(at, 2, value);
+  return result;
+}
+
 std::string InterfaceText(TextId id, int language, const std::string& value) {
-  std::string text = InterfaceText(id, language);
-  if (const std::size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, value);
-  return text;
+  return WithName(InterfaceText(id, language), value);
 }
 
 }  // namespace brastel

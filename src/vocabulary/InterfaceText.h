@@ -75,13 +75,21 @@ enum class TextId {
   FindFreeSpace,
   NoFreeSpace,
   SharedByMoves,
+  OpenRecent,
+  ClearList,
+  AskBeforeDropping,
+  RecentFileMissing,
+  SaveChangesQuestion,
+  Modified,
+  EditsDropped,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::SharedByMoves) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::EditsDropped) + 1;
 
 // The entry's text in language (0 English, 1 French, 2 Spanish, empty for every entry).
 const std::string& InterfaceText(TextId id, int language);
-// The entry's text with its one "{}" replaced by value, for the entries that hold a figure
-// or a name.
+// The text with its one "{}" replaced by value: a figure, a move's name, a path.
+std::string WithName(const std::string& text, const std::string& value);
+// The entry's text with its "{}" replaced by value.
 std::string InterfaceText(TextId id, int language, const std::string& value);
 
 extern const std::string ProgramName;

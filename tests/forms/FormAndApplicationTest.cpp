@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -85,15 +87,111 @@ TEST_F(FormAndApplicationTest, KeyPreviewLetsTheFormStopAKey) {
   EXPECT_EQ(oks, 0);
 }
 
+TEST_F(FormAndApplicationTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+  Edit& edit = dialog.Add<Edit>("Edit", nullptr, Bounds{}, 0);
+  Button& ok = dialog.Add<Button>("OK", nullptr, Bounds{}, 1);
+  Button& cancel = dialog.Add<Button>("Cancel", nullptr, Bounds{}, 2);
+  Label& label = dialog.Add<Label>("Label", nullptr, Bounds{});
+  ok.isDefault = true;
+  std::string pressed;
+  ok.OnClick = [&] { pressed += "O"; };
+  cancel.OnClick = [&] { pressed += "C"; };
+  dialog.ShowModal();
+
+  dialog.UserKey(kKeyEnter);
+  cancel.UserFocus();
+  dialog.UserKey(kKeyEnter);
+  // What the user works in takes the focus: typing, a click.
+  edit.UserType("x");
+  EXPECT_EQ(dialog.ActiveControl(), &edit);
+  dialog.UserKey(kKeyEnter);
+  cancel.UserClick();
+  EXPECT_EQ(dialog.ActiveControl(), &cancel);
+  dialog.UserKey(kKeyEnter);
+  // A label takes no focus; a disabled button cannot be pressed, so Enter falls back.
+  label.UserFocus();
+  EXPECT_EQ(dialog.ActiveControl(), &cancel);
+  cancel.SetEnabled(false);
+  dialog.UserKey(kKeyEnter);
+  EXPECT_EQ(pressed, "OCOCCO");
+}
+
+TEST_F(FormAndApplicationTest, IdleRunsOnceAfterEachOutermostUserEvent) {
+  app.title = "Brastel";
+  Edit& edit = main.Add<Edit>("Edit", nullptr, Bounds{}, 0);
+  Button& button = main.Add<Button>("Button", nullptr, Bounds{}, 1);
+  std::string seen;
+  app.OnIdle = [&] { seen += "[" + edit.Text() + "]"; };
+  // A handler that changes the text again runs nested, inside the one event.
+  edit.OnChange = [&] {
+    if (edit.Text() == "1") edit.SetText("12");
+  };
+  button.OnClick = [&] {
+    edit.SetText("x");
+    throw std::runtime_error("boom");
+  };
+  edit.UserType("1");
+  // Setting text from code is no user event; the exception is shown before idle comes.
+  edit.SetText("3");
+  button.UserClick();
+  EXPECT_EQ(seen, "[12][x]");
+  ASSERT_EQ(port.shown.size(), 1u);
+  EXPECT_EQ(port.shown[0].text, "boom");
+}
+
+TEST_F(FormAndApplicationTest, TheCloseBoxClosesWhenCloseQuerySaysSo) {
+  bool allow = false;
+  int asked = 0;
+  main.OnCloseQuery = [&] {
+    ++asked;
+    return allow;
+  };
+  main.Show();
+  main.UserClose();
+  EXPECT_TRUE(main.Visible());
+  // Behind a modal form the close box is not even asked.
+  dialog.ShowModal();
+  allow = true;
+  main.UserClose();
+  EXPECT_TRUE(main.Visible());
+  EXPECT_EQ(asked, 1);
+  dialog.Close();
+  main.UserClose();
+  EXPECT_FALSE(main.Visible());
+  EXPECT_EQ(asked, 2);
+  // Closing from code asks nothing.
+  main.Show();
+  main.Close();
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(FormAndApplicationTest, ADropGivesTheFormTheFirstFileItTakes) {
+  std::vector<std::string> opened;
+  main.Show();
+  EXPECT_FALSE(main.TakesDrop({"a.gba"})) << "a form without a handler takes nothing";
+  main.AcceptsDroppedFile = [](const std::string& path) { return path.ends_with(".gba"); };
+  main.OnDropFile = [&](const std::string& path) { opened.push_back(path); };
+  EXPECT_FALSE(main.TakesDrop({"notes.txt"}));
+  EXPECT_FALSE(main.UserDropFiles({"notes.txt"}));
+  EXPECT_TRUE(main.UserDropFiles({"notes.txt", "b.gba", "c.gba"}));
+  dialog.ShowModal();
+  EXPECT_FALSE(main.TakesDrop({"a.gba"}));
+  EXPECT_FALSE(main.UserDropFiles({"a.gba"}));
+  EXPECT_EQ(opened, std::vector<std::string>{"b.gba"});
+}
+
 TEST_F(FormAndApplicationTest, OpenDialogKeepsTheLastChosenFile) {
   OpenDialog open(app);
   open.filter = "Any File (*.*)|*.*";
   port.files = {std::string("a.gba"), std::nullopt};
   EXPECT_TRUE(open.Execute());
+  open.initialDir = "/images";
   EXPECT_FALSE(open.Execute());
   EXPECT_EQ(open.FileName, "a.gba");
   ASSERT_EQ(port.fileDialogs.size(), 2u);
   EXPECT_EQ(port.fileDialogs[0].filter, "Any File (*.*)|*.*");
+  EXPECT_EQ(port.fileDialogs[0].initialDirectory, "");
+  EXPECT_EQ(port.fileDialogs[1].initialDirectory, "/images");
 }
 
 TEST_F(FormAndApplicationTest, YesNoBoxesTakeQueuedAnswersThenTheirDefault) {
@@ -102,6 +200,12 @@ TEST_F(FormAndApplicationTest, YesNoBoxesTakeQueuedAnswersThenTheirDefault) {
   EXPECT_EQ(app.MessageBox("q", "c", MessageButtons::YesNo, 1), MessageAnswer::No);
   EXPECT_EQ(app.MessageBox("note", "c"), MessageAnswer::Ok);
   EXPECT_EQ(port.shown.size(), 3u);
+  port.answers = {MessageAnswer::No};
+  EXPECT_EQ(app.MessageBox("q", "c", MessageButtons::YesNoCancel, 0), MessageAnswer::No);
+  for (int button : {0, 1, 2}) {
+    const MessageAnswer expected[] = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+    EXPECT_EQ(app.MessageBox("q", "c", MessageButtons::YesNoCancel, button), expected[button]);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/ScriptedUserPort.h"
@@ -90,6 +92,28 @@ TEST_F(ListAndMenuTest, AClickOrShortcutReachesOnlyAnEnabledItemUnderEnabledMenu
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(form.UserShortcut("Ctrl+K"));
   EXPECT_EQ(form.FindMenuItem("Uppercase1"), &upper);
+
+  // A hidden item, or one in a hidden menu, is out of reach as well.
+  macros.SetVisible(false);
+  upper.UserClick();
+  macros.SetVisible(true);
+  upper.SetVisible(false);
+  form.UserShortcut("Ctrl+U");
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ListAndMenuTest, AnAutoCheckItemTurnsOverBeforeItsHandlerRuns) {
+  MenuItem& ask = form.Menu().AddChild("Options1").AddChild("Ask1");
+  ask.autoCheck = true;
+  std::vector<bool> seen;
+  ask.OnClick = [&] { seen.push_back(ask.Checked()); };
+  ask.UserClick();
+  ask.UserClick();
+  ask.SetChecked(true);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  ask.SetEnabled(false);
+  ask.UserClick();
+  EXPECT_TRUE(ask.Checked());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <string>
 
-#include "EditorWindow.h"
+#include "OffscreenEditor.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::qt::testing {
@@ -91,7 +91,7 @@ class AccessibleNamesTest : public ::testing::Test {
     }
   }
 
-  EditorWindow window;
+  OffscreenEditor window;
 };
 
 TEST_F(AccessibleNamesTest, EveryFieldIsCalledByItsCaptionInTheCurrentLanguage) {
@@ -99,7 +99,7 @@ TEST_F(AccessibleNamesTest, EveryFieldIsCalledByItsCaptionInTheCurrentLanguage) 
   window.ChooseFrench();
   ExpectNames(true);
   window.View().MainView().ActionOf(*window.Main().English1)->trigger();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
   ExpectNames(false);
 }
 
@@ -129,7 +129,7 @@ TEST_F(AccessibleNamesTest, TheCharactersLeftFigureIsAnnouncedWithItsCaption) {
   // The standard image's descriptions fill their rooms; a deleted character frees one.
   EXPECT_EQ(AccessibleName(figure), "Characters Left: 0");
   window.Main().DescMemo->UserBackspace(1);
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
   EXPECT_EQ(AccessibleName(figure), "Characters Left: 1");
   window.ChooseFrench();
   EXPECT_EQ(AccessibleName(figure), "Caractères Restants: 1");
@@ -139,12 +139,12 @@ TEST_F(AccessibleNamesTest, TheCharactersLeftFigureIsAnnouncedWithItsCaption) {
 TEST_F(AccessibleNamesTest, TheRepointDialogsFieldIsCalledByItsCaption) {
   window.ChooseFrench();
   window.Main().DescPointerRepointButton->UserClick();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
   ASSERT_TRUE(window.Editor().DescPointerForm.Visible());
   EXPECT_EQ(AccessibleName(window.WidgetOf(*window.Editor().DescPointerForm.DescPointerEdit)),
             "Pointeur à Description");
   window.Editor().DescPointerForm.CancelButton->UserClick();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
 }
 
 }  // namespace

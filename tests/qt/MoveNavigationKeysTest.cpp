@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "EditorWindow.h"
+#include "OffscreenEditor.h"
 
 namespace brastel::qt::testing {
 namespace {
@@ -25,13 +25,13 @@ class MoveNavigationKeysTest : public ::testing::Test {
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, key, modifiers);
-    EditorWindow::Settle();
+    OffscreenEditor::Settle();
   }
 
   void Focus(const forms::Control& control) {
     QWidget* widget = window.WidgetOf(control);
     widget->setFocus(Qt::TabFocusReason);
-    EditorWindow::Settle();
+    OffscreenEditor::Settle();
     ASSERT_EQ(QApplication::focusWidget(), widget) << control.Name();
   }
 
@@ -41,7 +41,7 @@ class MoveNavigationKeysTest : public ::testing::Test {
     return selected.isEmpty() ? -1 : list->row(selected.front());
   }
 
-  EditorWindow window;
+  OffscreenEditor window;
 };
 
 TEST_F(MoveNavigationKeysTest, TheKeysWorkWhereverTheKeyboardIsInTheMainWindow) {
@@ -73,7 +73,7 @@ TEST_F(MoveNavigationKeysTest, AltDownStaysTheComboBoxesOwnKey) {
   auto* combo = static_cast<QComboBox*>(window.WidgetOf(*window.Main().EffectComboBox));
   EXPECT_TRUE(combo->view()->isVisible()) << "Alt+Down drops the list down";
   combo->hidePopup();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
 }
 
 TEST_F(MoveNavigationKeysTest, NothingMovesWhileTheRepointDialogIsUp) {
@@ -85,7 +85,7 @@ TEST_F(MoveNavigationKeysTest, NothingMovesWhileTheRepointDialogIsUp) {
   ASSERT_TRUE(dialog.Visible());
   QWidget* dialogWindow = window.View().DescPointerView().Window();
   dialogWindow->activateWindow();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
   ASSERT_EQ(QApplication::focusWidget()->window(), dialogWindow);
 
   for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) Press(key);
@@ -95,7 +95,7 @@ TEST_F(MoveNavigationKeysTest, NothingMovesWhileTheRepointDialogIsUp) {
   EXPECT_EQ(main.NameEdit->Text(), "MOVE6");
 
   dialog.CancelButton->UserClick();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
   window.Activate();
   Focus(*main.NameEdit);
   Press(Qt::Key_PageDown);

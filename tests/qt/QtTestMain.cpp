@@ -1,10 +1,12 @@
 // The Qt tests' entry: one QApplication for every test, on the offscreen platform unless
-// told otherwise, and settings kept away from the user's own.
+// told otherwise, under the Fusion style whatever the machine offers, and with settings kept
+// away from the user's own.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QStyleFactory>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -14,7 +16,9 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("BrastelTests"));
   QApplication::setApplicationName(QStringLiteral("BrastelQtTests"));
   // No test needs a real display, and listing the tests at build time has none.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The style whose non-editable combo boxes drop down as a tall menu unless told otherwise.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   return RUN_ALL_TESTS();
 }

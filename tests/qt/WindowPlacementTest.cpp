@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "EditorWindow.h"
+#include "OffscreenEditor.h"
 #include "qt/WindowPlacement.h"
 
 namespace brastel::qt::testing {
@@ -23,26 +23,26 @@ class WindowPlacementTest : public ::testing::Test {
 TEST_F(WindowPlacementTest, TheNextRunOpensWhereAndAsLargeAsTheLastOneClosed) {
   QRect left;
   {
-    EditorWindow first(&settings);
+    OffscreenEditor first(&settings);
     first.Window().setGeometry(120, 90, 900, 600);
-    EditorWindow::Settle();
+    OffscreenEditor::Settle();
     left = first.Window().geometry();
     ASSERT_EQ(left.size(), QSize(900, 600));
     first.View().MainView().ActionOf(*first.Main().Exit1)->trigger();
-    EditorWindow::Settle();
+    OffscreenEditor::Settle();
   }
   ASSERT_FALSE(SavedWindowPlacement(settings).isEmpty());
 
-  EditorWindow second(&settings);
+  OffscreenEditor second(&settings);
   EXPECT_EQ(second.Window().geometry(), left);
   EXPECT_EQ(second.Main().ClientWidth(), 900);
-  EXPECT_EQ(second.Main().ClientHeight(), 600 - second.Window().menuBar()->height());
+  EXPECT_EQ(second.Main().ClientHeight(), 600 - second.BarsHeight());
   EXPECT_EQ(second.Main().Left(), second.Window().frameGeometry().left());
 }
 
 TEST_F(WindowPlacementTest, WithoutAUsablePlacementTheWindowIsAsDesigned) {
   settings.setValue(QStringLiteral("MainWindow/Geometry"), QByteArray("not a placement"));
-  EditorWindow garbled(&settings);
+  OffscreenEditor garbled(&settings);
   EXPECT_EQ(garbled.Window().width(), 662);
   EXPECT_EQ(garbled.Main().ClientHeight(), 365);
 
@@ -50,7 +50,7 @@ TEST_F(WindowPlacementTest, WithoutAUsablePlacementTheWindowIsAsDesigned) {
   QWidget small;
   small.resize(300, 200);
   SaveWindowPlacement(settings, small);
-  EditorWindow tooSmall(&settings);
+  OffscreenEditor tooSmall(&settings);
   EXPECT_EQ(tooSmall.Main().ClientWidth(), 662);
   EXPECT_EQ(tooSmall.Main().ClientHeight(), 365);
   EXPECT_EQ(tooSmall.Window().width(), 662);
@@ -58,10 +58,10 @@ TEST_F(WindowPlacementTest, WithoutAUsablePlacementTheWindowIsAsDesigned) {
 
 TEST_F(WindowPlacementTest, AViewWithoutSettingsWritesNone) {
   {
-    EditorWindow window;
+    OffscreenEditor window;
     window.Resize(800, 500);
     window.View().MainView().ActionOf(*window.Main().Exit1)->trigger();
-    EditorWindow::Settle();
+    OffscreenEditor::Settle();
   }
   QSettings defaults;
   EXPECT_FALSE(defaults.contains(QStringLiteral("MainWindow/Geometry")));

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "EditorWindow.h"
+#include "OffscreenEditor.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::qt::testing {
@@ -46,7 +46,7 @@ bool CutOff(const QWidget& widget) {
 
 // Every two visible widgets side by side in one parent that overlap, every visible widget
 // that sticks out of its parent, and every caption cut off.
-std::vector<std::string> Collisions(EditorWindow& window) {
+std::vector<std::string> Collisions(OffscreenEditor& window) {
   std::vector<std::string> found;
   std::vector<std::pair<const forms::Control*, QWidget*>> shown;
   for (const auto& control : window.Main().Controls()) {
@@ -77,17 +77,21 @@ class WindowSizeTest : public ::testing::Test {
   QListWidget& List() { return *static_cast<QListWidget*>(window.WidgetOf(*Main().MoveListBox)); }
   QRect Geometry(const forms::Control& control) { return window.WidgetOf(control)->geometry(); }
   TMainForm& Main() { return window.Main(); }
-  int MenuHeight() { return window.Window().menuBar()->height(); }
+  int BarsHeight() { return window.BarsHeight(); }
+  // The client area drawn between the bars, which the model lays its controls out in.
+  QSize ClientDrawn() { return window.Window().centralWidget()->size(); }
 
-  EditorWindow window;
+  OffscreenEditor window;
 };
 
 TEST_F(WindowSizeTest, TheDesignedSizeIsTheSmallestAndShowsTheDesign) {
-  const QSize designed(kDesignedWidth, kDesignedClientHeight + MenuHeight());
+  const QSize designed(kDesignedWidth, kDesignedClientHeight + BarsHeight());
   EXPECT_EQ(window.Window().size(), designed);
   EXPECT_EQ(window.Window().minimumSize(), designed);
+  EXPECT_EQ(ClientDrawn(), QSize(kDesignedWidth, kDesignedClientHeight)) << "the bars take no part";
   for (const auto& control : Main().Controls()) {
-    if (control->Kind() == forms::ControlKind::Label) continue;  // they fit their captions
+    if (control->Kind() == forms::ControlKind::Label) continue;      // they fit their captions
+    if (control->Kind() == forms::ControlKind::StatusBar) continue;  // the window places it
     const forms::Bounds& place = control->DesignedPlace();
     EXPECT_EQ(Geometry(*control), QRect(place.left, place.top, place.width, place.height))
         << control->Name();
@@ -110,9 +114,10 @@ TEST_F(WindowSizeTest, GrowingGivesTheRoomToTheListAndTheDescription) {
 
   window.Resize(1000, 700);
   ASSERT_EQ(window.Window().size(), QSize(1000, 700));
-  const int grownBy = 700 - (kDesignedClientHeight + MenuHeight());
+  const int grownBy = 700 - (kDesignedClientHeight + BarsHeight());
   EXPECT_EQ(Main().ClientWidth(), 1000);
-  EXPECT_EQ(Main().ClientHeight(), 700 - MenuHeight());
+  EXPECT_EQ(Main().ClientHeight(), 700 - BarsHeight());
+  EXPECT_EQ(ClientDrawn(), QSize(Main().ClientWidth(), Main().ClientHeight()));
 
   EXPECT_GE(WholeRowsShown(List()), designedRows + grownBy / Main().MoveListBox->itemHeight);
   const QRect grownMemo = Geometry(*Main().DescMemo);
@@ -136,7 +141,7 @@ TEST_F(WindowSizeTest, BackAtTheMinimumThePictureIsTheDesignedOne) {
     window.Resize(1000, 700);
     EXPECT_NE(window.Window().grab().toImage(), designed);
     EXPECT_EQ(Collisions(window), std::vector<std::string>{});
-    window.Resize(kDesignedWidth, kDesignedClientHeight + MenuHeight());
+    window.Resize(kDesignedWidth, kDesignedClientHeight + BarsHeight());
     EXPECT_EQ(window.Window().grab().toImage(), designed);
   }
 }
@@ -153,13 +158,13 @@ TEST_F(WindowSizeTest, ThePictureHasTheScreensDensity) {
 TEST_F(WindowSizeTest, TheRepointDialogCentresOnTheGrownWindow) {
   window.Resize(1000, 700);
   Main().DescPointerRepointButton->UserClick();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
   QWidget* dialog = window.View().DescPointerView().Window();
   ASSERT_TRUE(dialog->isVisible());
   const QPoint centre = window.Window().frameGeometry().center();
   EXPECT_LE((dialog->frameGeometry().center() - centre).manhattanLength(), 4);
   Main().DescPointerForm->CancelButton->UserClick();
-  EditorWindow::Settle();
+  OffscreenEditor::Settle();
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ std::optional<std::string> ReadModelProperty(const Target& target, const std::st
     if (property == "Caption") return item.Caption();
     if (property == "Enabled") return Bool(item.Enabled());
     if (property == "Checked") return Bool(item.Checked());
-    if (property == "Visible") return Bool(true);
+    if (property == "Visible") return Bool(item.Visible());
     return std::nullopt;
   }
   if (target.form != nullptr) {

@@ -23,6 +23,7 @@ class HeadlessDriver : public ScenarioDriver {
   }
   void Backspace(forms::TextControl& field, int times) override { field.UserBackspace(times); }
   void Clear(forms::TextControl& field) override { field.UserClear(); }
+  void Focus(forms::Control& control) override { control.UserFocus(); }
   void Key(forms::Form& form, int key) override { form.UserKey(key); }
   std::optional<std::string> Read(const Target& target, const std::string& property) override {
     return ReadModelProperty(target, property);

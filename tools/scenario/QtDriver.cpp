@@ -171,6 +171,14 @@ class QtDriver : public ScenarioDriver {
     Settle();
   }
 
+  void Focus(forms::Control& control) override {
+    QWidget* widget = WidgetOf(control);
+    if (widget == nullptr) return;
+    Activate(widget);
+    widget->setFocus(Qt::TabFocusReason);
+    Settle();
+  }
+
   void Key(forms::Form& form, int key) override {
     QWidget* target = FocusIn(Window(form));
     QTest::keyClick(target, key == forms::kKeyEnter ? Qt::Key_Return : Qt::Key_Escape);

@@ -38,6 +38,8 @@ class ScenarioDriver {
   virtual void Backspace(forms::TextControl& field, int times) = 0;
   // Selects the whole text and deletes it.
   virtual void Clear(forms::TextControl& field) = 0;
+  // The control gets the keyboard focus, as a Tab to it would give it.
+  virtual void Focus(forms::Control& control) = 0;
   virtual void Key(forms::Form& form, int key) = 0;
 
   // The property as the user would see it (Text, Caption, Hint, Enabled, Checked, ReadOnly,

@@ -191,14 +191,25 @@ class ScenarioRun {
     } else if (verb == "clear") {
       Need(w, 2);
       driver_->Clear(Usable<forms::TextControl>(w[1]));
+    } else if (verb == "focus") {
+      Need(w, 2);
+      auto& control = Usable<forms::Control>(w[1]);
+      if (!control.TakesFocus()) Fail(w[1] + " takes no keyboard focus");
+      driver_->Focus(control);
     } else if (verb == "key") {
       Key(w);
     } else if (verb == "answer") {
-      if (w.size() < 2) Fail("answer takes yes or no, once or more");
+      if (w.size() < 2) Fail("answer takes yes, no or cancel, once or more");
       for (std::size_t i = 1; i < w.size(); ++i) {
-        if (w[i] != "yes" && w[i] != "no") Fail("answer takes yes or no, not " + w[i]);
-        port_.answers.push_back(w[i] == "yes" ? forms::MessageAnswer::Yes
-                                              : forms::MessageAnswer::No);
+        if (w[i] == "yes") {
+          port_.answers.push_back(forms::MessageAnswer::Yes);
+        } else if (w[i] == "no") {
+          port_.answers.push_back(forms::MessageAnswer::No);
+        } else if (w[i] == "cancel") {
+          port_.answers.push_back(forms::MessageAnswer::Cancel);
+        } else {
+          Fail("answer takes yes, no or cancel, not " + w[i]);
+        }
       }
     } else if (verb == "expect") {
       Expect(w);

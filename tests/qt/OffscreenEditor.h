@@ -14,15 +14,17 @@
 
 namespace brastel::qt::testing {
 
-class EditorWindow {
+class OffscreenEditor {
  public:
-  explicit EditorWindow(QSettings* settings = nullptr);
+  explicit OffscreenEditor(QSettings* settings = nullptr);
 
   BrastelEditor& Editor() { return *editor_; }
   TMainForm& Main() { return editor_->MainForm; }
   EditorView& View() { return *view_; }
   QMainWindow& Window();
   QWidget* WidgetOf(const forms::Control& control);
+  // The height of the menu bar above the client area and the status bar below it.
+  int BarsHeight();
   forms::ScriptedUserPort& Port() { return port_; }
 
   // File > Open choosing the standard image, and Options > Language > Français, as clicks.

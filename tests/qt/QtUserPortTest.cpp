@@ -1,0 +1,80 @@
+// The real message boxes and file dialog, answered from the keyboard as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "../image/TempFile.h"
+#include "qt/QtUserPort.h"
+
+namespace brastel::qt {
+namespace {
+
+// Runs act on the modal window that the port is about to show, once it is up.
+void WhenShown(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    act(modal);
+  });
+}
+
+forms::MessageAnswer Ask(QtUserPort& port, std::function<void(QMessageBox*)> keys) {
+  WhenShown([keys = std::move(keys)](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    keys(box);
+  });
+  return port.ShowMessage(
+      {"Save the changes to MOVE1?", "Brastel", forms::MessageButtons::YesNoCancel, 0});
+}
+
+TEST(QtUserPortTest, EnterPressesTheFocusedButtonOfABoxAndEscapeCancels) {
+  QtUserPort port;
+  const struct {
+    QMessageBox::StandardButton focused;
+    forms::MessageAnswer answer;
+  } cases[] = {{QMessageBox::Yes, forms::MessageAnswer::Yes},
+               {QMessageBox::No, forms::MessageAnswer::No},
+               {QMessageBox::Cancel, forms::MessageAnswer::Cancel}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Ask(port,
+                  [&c](QMessageBox* box) {
+                    box->button(c.focused)->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(box->button(c.focused), Qt::Key_Return);
+                  }),
+              c.answer);
+  }
+  // Enter with the focus left where the box put it: the default button, Yes.
+  EXPECT_EQ(Ask(port, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }),
+            forms::MessageAnswer::Yes);
+  EXPECT_EQ(Ask(port, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }),
+            forms::MessageAnswer::Cancel);
+}
+
+TEST(QtUserPortTest, TheOpenDialogStartsInTheFolderItIsGiven) {
+  testing::TempDir folder;
+  QtUserPort port;
+  QString shown;
+  WhenShown([&shown](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  forms::OpenFileRequest request;
+  request.filter = "Gameboy Advance Rom (*.gba)|*.gba|Any File (*.*)|*.*";
+  request.initialDirectory = folder.Path().string();
+  EXPECT_EQ(port.ChooseFileToOpen(request), std::nullopt);
+  EXPECT_EQ(shown, QDir(QString::fromStdString(folder.Path().string())).absolutePath());
+}
+
+}  // namespace
+}  // namespace brastel::qt
