@@ -10,6 +10,7 @@
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/OpenDialog.h"
+#include "forms/SaveDialog.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
@@ -24,11 +25,16 @@ class TMainForm : public forms::Form {
   TDescPointerForm* DescPointerForm = nullptr;
 
   forms::OpenDialog OpenDialog1;
+  forms::SaveDialog ExportMovesDialog;
+  forms::OpenDialog ImportMovesDialog;
   forms::MenuItem* File1 = nullptr;
   forms::MenuItem* Open1 = nullptr;
   forms::MenuItem* Close1 = nullptr;
   forms::MenuItem* N1 = nullptr;
   forms::MenuItem* Save1 = nullptr;
+  forms::MenuItem* N5 = nullptr;
+  forms::MenuItem* ExportMoves1 = nullptr;
+  forms::MenuItem* ImportMoves1 = nullptr;
   forms::MenuItem* N2 = nullptr;
   forms::MenuItem* Exit1 = nullptr;
   forms::MenuItem* Tools1 = nullptr;
@@ -114,6 +120,11 @@ class TMainForm : public forms::Form {
   void OpenImageFile(const std::string& path);
   void Close1Click();
   void Save1Click();
+  // Writes every move of the open image to a CSV or JSON file (JSON when its name ends in
+  // .json).
+  void ExportMoves1Click();
+  // Reads a CSV or JSON table, shows what it would change and, once the user agrees, writes it.
+  void ImportMoves1Click();
   void Exit1Click();
   void Uppercase1Click() { ChangeNamesCase(NameCase::Upper); }
   void TitleCase1Click() { ChangeNamesCase(NameCase::Title); }

@@ -1,7 +1,10 @@
 #include "document/ImageDocument.h"
 
+#include <bitset>
+
 #include "image/ImageLayout.h"
 #include "image/ImageWriting.h"
+#include "image/RomAccess.h"
 #include "text/TextUtilities.h"
 
 namespace brastel {
@@ -28,6 +31,20 @@ ImageHeader HeaderThrough(RomOutStream& out) {
   if (out.ReadAt(kVersionOffset, &header.version, 1) != 1) header.version = 0xFF;
   return header;
 }
+
+// Where a dry run writes: a file of the image's size that takes every byte and keeps none.
+class DiscardingSource final : public ByteSource {
+ public:
+  explicit DiscardingSource(std::int64_t size) : size_(size) {}
+  std::int64_t Size() const override { return size_; }
+  std::size_t ReadAt(std::uint64_t, std::uint8_t*, std::size_t) override { return 0; }
+  bool WriteAt(std::uint64_t, const std::uint8_t*, std::size_t) override { return true; }
+  bool Close() override { return true; }
+  FileIdentity Identity() const override { return {}; }
+
+ private:
+  std::int64_t size_;
+};
 
 }  // namespace
 
@@ -132,6 +149,75 @@ WriteOutcome ImageDocument::RenameAll(NameCase mode) {
     WriteMoveName(image_, i);
   }
   return EndWrite();
+}
+
+DescriptionSpan ImageDocument::DescriptionAt(std::uint32_t offset) {
+  DescriptionSpan span;
+  if (!IsOpen()) return span;
+  span.room = DescriptionRoom(image_.RomIn, offset);
+  span.text = ReadGameString(image_.RomIn, offset, span.room);
+  return span;
+}
+
+void ImageDocument::WritePlan(const ImportPlan& plan) {
+  for (const MoveChange& change : plan.moveChanges) {
+    if (!change.repoint) continue;
+    image_.Moves[static_cast<std::size_t>(change.index)].descOffset =
+        plan.moves[static_cast<std::size_t>(change.index)].descOffset;
+    WriteDescPointer(image_, change.index);
+  }
+  const bool contests = HasContestTables();
+  if (contests) image_.ContestEffects = plan.effects;
+  std::bitset<kContestEffectCount> effectWritten;
+  for (const MoveChange& change : plan.moveChanges) {
+    if (!change.write) continue;
+    const MoveClass& move = plan.moves[static_cast<std::size_t>(change.index)];
+    image_.Moves[static_cast<std::size_t>(change.index)] = move;
+    WriteMove(image_, change.index, change.texts);
+    if (contests && move.contestEffect < kContestEffectCount) effectWritten.set(move.contestEffect);
+  }
+  for (const int e : plan.effectChanges) {
+    if (!effectWritten.test(static_cast<std::size_t>(e))) WriteContestEffect(image_, e);
+  }
+}
+
+ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode) {
+  ImportOutcome outcome;
+  if (!IsOpen()) {
+    outcome.write = WriteOutcome::NotWritable;
+    return outcome;
+  }
+  ImportPlanning planning = PlanImport(*this, rows);
+  if (planning.refusal) {
+    outcome.refusal = std::move(planning.refusal);
+    return outcome;
+  }
+  outcome.plan = std::move(planning.plan);
+  if (outcome.plan.moveChanges.empty() && outcome.plan.effectChanges.empty()) return outcome;
+
+  if (mode == ImportMode::DryRun) {
+    // The same writes as a real import, into a sink: the count is the one the import would
+    // report. Memory takes the plan only for the while.
+    const MoveTable moves = image_.Moves;
+    const ContestEffectTable effects = image_.ContestEffects;
+    image_.RomOut.Open(std::make_unique<DiscardingSource>(image_.RomIn.FileSize()));
+    WritePlan(outcome.plan);
+    image_.RomOut.Close();
+    outcome.bytesWritten = image_.RomOut.BytesWritten();
+    image_.Moves = moves;
+    image_.ContestEffects = effects;
+    return outcome;
+  }
+
+  const WriteOutcome begun = BeginWrite();
+  if (begun != WriteOutcome::Written) {
+    outcome.write = begun;
+    return outcome;
+  }
+  WritePlan(outcome.plan);
+  outcome.write = EndWrite();
+  outcome.bytesWritten = image_.RomOut.BytesWritten();
+  return outcome;
 }
 
 }  // namespace brastel

@@ -57,9 +57,14 @@ void WriteMove(GameImage& image, int i, MoveTexts texts) {
   out.Put(move.contestType);
   // An effect number outside the table has no record to write appeal and jam into.
   if (move.contestEffect >= kContestEffectCount) return;
-  const ContestClass& effect = image.ContestEffects[move.contestEffect];
-  out.Seek(offsets.ContestEffectsOffset + kContestEffectRecordSize * move.contestEffect +
-           kAppealByte);
+  WriteContestEffect(image, move.contestEffect);
+}
+
+void WriteContestEffect(GameImage& image, int e) {
+  if (!image.Offsets.HasContestTables() || e < 0 || e >= kContestEffectCount) return;
+  const ContestClass& effect = image.ContestEffects[static_cast<std::size_t>(e)];
+  RomOutStream& out = image.RomOut;
+  out.Seek(image.Offsets.ContestEffectsOffset + kContestEffectRecordSize * e + kAppealByte);
   out.Put(Tenfold(effect.appeal));
   out.Put(Tenfold(effect.jam));
 }

@@ -22,6 +22,9 @@ struct MoveTexts {
 // and 1 of the contest record and bytes 1 and 2 of the record of the move's contest effect
 // when that effect is one of the 48; the name and the description only as texts says.
 void WriteMove(GameImage& image, int i, MoveTexts texts = {});
+// Bytes 1 and 2 (appeal and jam) of the record of contest effect e, one of the 48, for a game
+// with contest tables.
+void WriteContestEffect(GameImage& image, int e);
 // The three low bytes of move i's description pointer.
 void WriteDescPointer(GameImage& image, int i);
 

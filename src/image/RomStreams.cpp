@@ -75,6 +75,7 @@ bool RomOutStream::Open(std::unique_ptr<ByteSource> source) {
   if (IsOpen()) Close();
   pending_.clear();
   pos_ = 0;
+  written_ = 0;
   source_ = std::move(source);
   size_ = source_ ? source_->Size() : 0;
   failed_ = source_ == nullptr;
@@ -124,6 +125,7 @@ bool RomOutStream::FlushPending() {
   }
   const bool ok =
       source_->WriteAt(static_cast<std::uint64_t>(pendingStart_), pending_.data(), pending_.size());
+  if (ok) written_ += static_cast<std::int64_t>(pending_.size());
   pending_.clear();
   return ok;
 }

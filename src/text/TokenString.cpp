@@ -4,17 +4,11 @@
 
 namespace brastel {
 
-namespace {
-
-// Length of the token that starts at index p (from 0) of s: a "[" runs up to and including
-// the next "]", or to the end of the text when none follows.
 std::size_t TokenLength(std::string_view s, std::size_t p) {
   if (s[p] != '[') return 1;
   const std::size_t close = s.find(']', p + 1);
   return close == std::string_view::npos ? s.size() - p : close - p + 1;
 }
-
-}  // namespace
 
 std::string_view DecodeChar(std::uint8_t b) {
   return CharTable[b];

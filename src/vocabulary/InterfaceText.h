@@ -3,6 +3,7 @@
 // Every text is a Windows-1252 byte string.
 
 #include <string>
+#include <vector>
 
 namespace brastel {
 
@@ -67,11 +68,57 @@ enum class TextId {
   ContestTypeLabel,
   AppealLabel,
   JamLabel,
+  ExportMoves,
+  ImportMoves,
+  MoveTableFilter,
+  ImportQuestion,
+  ImportDone,
+  ImportChangesNothing,
+  ImportRefused,
+  CouldNotReadFile,
+  CouldNotWriteFile,
+  RefusalWithColumn,
+  RefusalWithoutColumn,
+  PlaceFile,
+  PlaceLine,
+  PlaceRow,
+  PlaceRowMove,
+  PlaceMoveEntry,
+  PlaceEffectEntry,
+  PlaceMove,
+  PlaceEffect,
+  RuleNotUtf8,
+  RuleUnclosedQuote,
+  RuleStrayQuote,
+  RuleNotJson,
+  RuleNotJsonObject,
+  RuleNotList,
+  RuleNotObject,
+  RuleNoIndexColumn,
+  RuleUnknownColumn,
+  RuleDuplicateColumn,
+  RuleUnnamedColumn,
+  RuleCellCount,
+  RuleEmpty,
+  RuleNotNumber,
+  RuleOutOfRange,
+  RuleNotText,
+  RuleNotListed,
+  RuleBadCharacter,
+  RuleNameTooLong,
+  RuleDescriptionTooLong,
+  RuleNoContests,
+  RuleDisagree,
+  RuleGivenTwice,
+  RuleReadOnly,
+  RuleSharesDescription,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::JamLabel) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::RuleSharesDescription) + 1;
 
 // The entry's text in language (0 English, 1 French, 2 Spanish, empty for every entry).
 const std::string& InterfaceText(TextId id, int language);
+// The entry's text with {1}, {2}, ... replaced by the values, in order.
+std::string InterfaceText(TextId id, int language, const std::vector<std::string>& values);
 
 extern const std::string ProgramName;
 extern const std::string WebAddress;
