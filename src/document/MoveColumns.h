@@ -67,7 +67,7 @@ const ColumnInfo& Column(MoveColumn column);
 // The column with this key (as the header or a JSON key names it).
 std::optional<MoveColumn> FindMoveColumn(std::string_view key);
 
-// The flag bit a flag column stands for (0x01 Contact … 0x20 King's Rock); 0 for any other.
+// The flag bit a flag column stands for (0x01 Contact to 0x20 King's Rock); 0 for any other.
 std::uint8_t FlagBit(MoveColumn column);
 
 // The cell export writes for move i of the image in column.

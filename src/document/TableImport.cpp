@@ -180,7 +180,13 @@ class Planner {
   const std::string* Edited(const MoveRow& row, int i, const RowName& name, MoveColumn column) {
     const std::optional<std::string>& cell = row.Cell(column);
     if (!cell || *cell == ExportCell(image_, i, column)) return nullptr;
-    if (Column(column).contest && !contests_) name.Refuse(column, ImportRule::NoContests);
+    if (Column(column).contest && !contests_) {
+      // The dump of such a game still holds the two contest numbers the editor keeps.
+      const MoveClass& move = image_.Moves[static_cast<std::size_t>(i)];
+      const int kept = column == MoveColumn::ContestEffect ? move.contestEffect : move.contestType;
+      if (*cell == std::to_string(kept)) return nullptr;
+      name.Refuse(column, ImportRule::NoContests);
+    }
     return &*cell;
   }
 
@@ -260,7 +266,8 @@ class Planner {
       const auto offset =
           static_cast<std::int32_t>(NumberCell(name, MoveColumn::DescOffset, *cell));
       if (offset != before.descOffset) {
-        // As the pointer dialog does: the move now shows what lies at the new offset.
+        // As the pointer dialog does: the move points at the new offset and shows what lies
+        // there, unless the row gives it a description, which must then fit the room there.
         const DescriptionSpan span = document_.DescriptionAt(static_cast<std::uint32_t>(offset));
         move.descOffset = offset;
         move.room = span.room;
@@ -268,9 +275,15 @@ class Planner {
         repointedText_[static_cast<std::size_t>(i)] = span.text;
       }
     }
-    if (const std::string* cell = Edited(row, i, name, MoveColumn::Description)) {
-      move.description =
-          GameText(name, MoveColumn::Description, *cell, move.room, ImportRule::DescriptionTooLong);
+    // A repointed move takes the row's description whatever it holds: the table says what
+    // the move shows. Otherwise a description left as exported is no edit.
+    const bool repointed = move.descOffset != before.descOffset;
+    const std::optional<std::string>& description = row.Cell(MoveColumn::Description);
+    const std::string* edited = repointed ? (description ? &*description : nullptr)
+                                          : Edited(row, i, name, MoveColumn::Description);
+    if (edited != nullptr) {
+      move.description = GameText(name, MoveColumn::Description, *edited, move.room,
+                                  ImportRule::DescriptionTooLong);
     }
 
     move.contestEffect =
