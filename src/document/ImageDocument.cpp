@@ -1,6 +1,7 @@
 #include "document/ImageDocument.h"
 
-#include <bitset>
+#include <algorithm>
+#include <vector>
 
 #include "image/ImageLayout.h"
 #include "image/ImageWriting.h"
@@ -166,19 +167,31 @@ void ImageDocument::WritePlan(const ImportPlan& plan) {
         plan.moves[static_cast<std::size_t>(change.index)].descOffset;
     WriteDescPointer(image_, change.index);
   }
-  const bool contests = HasContestTables();
-  if (contests) image_.ContestEffects = plan.effects;
-  std::bitset<kContestEffectCount> effectWritten;
+  // Memory takes the plan only for the write: the reading afterwards replaces it with what
+  // the file holds.
+  image_.Moves = plan.moves;
+  if (HasContestTables()) image_.ContestEffects = plan.effects;
+  // Part by part across the moves, and descriptions in file order, so that records that lie
+  // side by side (name slots, packed descriptions) go out together.
   for (const MoveChange& change : plan.moveChanges) {
-    if (!change.write) continue;
-    const MoveClass& move = plan.moves[static_cast<std::size_t>(change.index)];
-    image_.Moves[static_cast<std::size_t>(change.index)] = move;
-    WriteMove(image_, change.index, change.texts);
-    if (contests && move.contestEffect < kContestEffectCount) effectWritten.set(move.contestEffect);
+    if (change.name) WriteMoveName(image_, change.index);
   }
-  for (const int e : plan.effectChanges) {
-    if (!effectWritten.test(static_cast<std::size_t>(e))) WriteContestEffect(image_, e);
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.battle) WriteBattleBytes(image_, change.index);
   }
+  std::vector<int> descriptions;
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.description) descriptions.push_back(change.index);
+  }
+  std::sort(descriptions.begin(), descriptions.end(), [this](int a, int b) {
+    return image_.Moves[static_cast<std::size_t>(a)].descOffset <
+           image_.Moves[static_cast<std::size_t>(b)].descOffset;
+  });
+  for (const int i : descriptions) WriteMoveDesc(image_, i);
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.contest) WriteContestBytes(image_, change.index);
+  }
+  for (const int e : plan.effectChanges) WriteContestEffect(image_, e);
 }
 
 ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode) {

@@ -92,9 +92,10 @@ class ImageDocument {
   // Rewrites every name slot in the given case.
   WriteOutcome RenameAll(NameCase mode);
   // Checks every row of the table first; then, in one write, repoints the moves whose
-  // descOffset differs, writes each move whose other values differ as SaveMove writes it,
-  // and the appeal and jam of each contest effect that changed. A table that breaks a rule
-  // writes nothing; an import that changes nothing opens no write.
+  // descOffset differs, writes with Save's writers each part of a move whose values differ
+  // (its battle bytes, its contest bytes, its name and description when they changed), and
+  // the appeal and jam of each contest effect that changed. A table that breaks a rule writes
+  // nothing; an import that changes nothing opens no write.
   ImportOutcome ImportTable(const TableRows& rows, ImportMode mode = ImportMode::Write);
   // What Repoint(i, offset) would show of the description there.
   DescriptionSpan DescriptionAt(std::uint32_t offset);

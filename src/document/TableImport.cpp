@@ -329,16 +329,20 @@ class Planner {
       change.repoint = after.descOffset != before.descOffset;
       // What the move holds once repointed, before anything else is written.
       MoveClass baseline = before;
-      if (change.repoint) {
-        baseline.descOffset = after.descOffset;
-        baseline.room = after.room;
-        baseline.description = repointedText_[k];
+      if (change.repoint) baseline.description = repointedText_[k];
+      change.name = after.name != baseline.name;
+      change.description = after.description != baseline.description;
+      change.battle = after.effect != before.effect || after.power != before.power ||
+                      after.type != before.type || after.accuracy != before.accuracy ||
+                      after.pp != before.pp || after.effectAccuracy != before.effectAccuracy ||
+                      after.target != before.target || after.priority != before.priority ||
+                      after.flags != before.flags;
+      change.contest =
+          after.contestEffect != before.contestEffect || after.contestType != before.contestType;
+      if (change.repoint || change.name || change.description || change.battle || change.contest) {
+        plan_.moveChanges.push_back(change);
       }
-      change.texts.name = after.name != baseline.name;
-      change.texts.description = after.description != baseline.description;
-      change.write = after != baseline;
-      if (change.repoint || change.write) plan_.moveChanges.push_back(change);
-      written_[k] = change.write && change.texts.description;
+      written_[k] = change.description;
     }
     for (int e = 0; e < kContestEffectCount; ++e) {
       if (plan_.effects[static_cast<std::size_t>(e)] !=

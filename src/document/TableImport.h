@@ -9,21 +9,27 @@
 
 #include "document/ImportRefusal.h"
 #include "document/TableRows.h"
-#include "image/ImageWriting.h"
 #include "image/MoveRecords.h"
 
 namespace brastel {
 
 class ImageDocument;
 
+// What an import writes of one move: each part of its records whose values differ, with the
+// writers Save uses, so that no byte is written that the import does not change.
 struct MoveChange {
   int index = 0;
   // descOffset differs: the pointer is written first, as a repoint writes it.
   bool repoint = false;
-  // Other values differ from what the move holds once repointed: the move is written as Save
-  // writes it, rewriting only the texts marked here.
-  bool write = false;
-  MoveTexts texts{false, false};
+  // Effect, power, type, accuracy, PP, effect accuracy, target, priority or flags differ:
+  // bytes 0..8 of the battle record.
+  bool battle = false;
+  // The name differs: its slot; the description differs from what the move shows once
+  // repointed: its room and terminator.
+  bool name = false;
+  bool description = false;
+  // The contest effect or contest type differs: bytes 0 and 1 of the contest record.
+  bool contest = false;
 };
 
 struct ImportPlan {

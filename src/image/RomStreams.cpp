@@ -83,7 +83,11 @@ bool RomOutStream::Open(std::unique_ptr<ByteSource> source) {
 }
 
 void RomOutStream::Seek(std::uint32_t offset) {
-  if (!FlushPending()) failed_ = true;
+  // A seek to where the buffered run ends continues it: names, packed descriptions and other
+  // neighbouring records written one after another go out in one write.
+  if (pending_.empty() || pendingStart_ + static_cast<std::int64_t>(pending_.size()) != offset) {
+    if (!FlushPending()) failed_ = true;
+  }
   pos_ = offset;
 }
 

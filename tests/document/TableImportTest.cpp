@@ -277,8 +277,8 @@ TEST(TableImportTest, ADryRunWritesNothingAndCountsWhatTheImportWrites) {
   ASSERT_FALSE(real.refusal) << Why(real);
   EXPECT_EQ(real.MovesChanged(), dry.MovesChanged());
   EXPECT_EQ(real.bytesWritten, dry.bytesWritten);
-  // Each move as Save writes it: 9 battle, 2 contest and 2 contest-effect bytes, and one name.
-  EXPECT_EQ(real.bytesWritten, std::int64_t{real.MovesChanged()} * 13 + kNameSlotSize);
+  // The battle bytes of each move, and one name slot.
+  EXPECT_EQ(real.bytesWritten, std::int64_t{real.MovesChanged()} * kBattleBytesEdited + kNameSlotSize);
   EXPECT_EQ(rom.document.Moves(), real.plan.moves);
 }
 
@@ -304,7 +304,7 @@ TEST(TableImportTest, AWriteThatFailsHalfWayLeavesMemoryAsTheFile) {
   files.plan.failAtByte = 40;
   const ImportOutcome outcome = document.ImportTable(reading.rows);
   EXPECT_EQ(outcome.write, WriteOutcome::Incomplete);
-  EXPECT_LT(outcome.bytesWritten, 10 * 13);
+  EXPECT_LT(outcome.bytesWritten, 10 * kBattleBytesEdited);
   ImageDocument fresh(memory);
   fresh.Open(OpenImage::kPath);
   EXPECT_EQ(fresh.Moves(), document.Moves());
