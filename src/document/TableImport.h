@@ -1,8 +1,10 @@
 #pragma once
 // Checking a table against the open image, before anything is written: every row and cell,
-// and what writing them would do. A cell that holds what export writes for the image now
-// is no edit and leaves its value alone; every other cell must be a valid value of its
-// column, and two cells that set one value must agree.
+// and what writing them would do. A cell that holds what export writes for the image now is
+// no edit and leaves its value alone; every other cell must be a valid value of its column.
+// A readable column and its number column must agree where a row gives both, so that a table
+// imported twice means the same thing both times. A repointed move takes its row's
+// description, whatever it holds: the table says what the move shows.
 
 #include <optional>
 #include <vector>
