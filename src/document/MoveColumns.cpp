@@ -1,5 +1,6 @@
 #include "document/MoveColumns.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "text/Windows1252.h"
@@ -164,13 +165,31 @@ std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
 }
 
 std::optional<std::uint8_t> ListedValue(MoveColumn column, std::string_view name) {
-  const std::vector<std::string>& items = ListItems(column);
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (items[k] != name) continue;
-    if (column == MoveColumn::TargetName) return GetTargetChar(static_cast<int>(k));
-    return static_cast<std::uint8_t>(k);
-  }
-  return std::nullopt;
+  // A table names a value on every row: the lists are looked up by name, not searched.
+  using Index = std::unordered_map<std::string_view, std::uint8_t>;
+  static const auto index = [](MoveColumn list) {
+    Index found;
+    const std::vector<std::string>& items = ListItems(list);
+    // The first item of a name wins, as a search from the top of the list would find it.
+    for (std::size_t k = items.size(); k-- > 0;) {
+      found[items[k]] = list == MoveColumn::TargetName ? GetTargetChar(static_cast<int>(k))
+                                                       : static_cast<std::uint8_t>(k);
+    }
+    return found;
+  };
+  static const Index types = index(MoveColumn::TypeName);
+  static const Index effects = index(MoveColumn::EffectName);
+  static const Index targets = index(MoveColumn::TargetName);
+  static const Index contestTypes = index(MoveColumn::ContestTypeName);
+  const Index* names = column == MoveColumn::TypeName          ? &types
+                       : column == MoveColumn::EffectName      ? &effects
+                       : column == MoveColumn::TargetName      ? &targets
+                       : column == MoveColumn::ContestTypeName ? &contestTypes
+                                                               : nullptr;
+  if (names == nullptr) return std::nullopt;
+  const auto found = names->find(name);
+  if (found == names->end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace brastel

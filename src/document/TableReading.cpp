@@ -74,6 +74,7 @@ TableReading ReadCsvTable(std::string_view text) {
 
   TableReading reading;
   reading.rows.format = TableFormat::Csv;
+  reading.rows.moves.reserve(csv.records.size());
   for (std::size_t r = 1; r < csv.records.size(); ++r) {
     const CsvRecord& record = csv.records[r];
     const int rowNumber = static_cast<int>(r) + 1;
