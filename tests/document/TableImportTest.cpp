@@ -278,7 +278,8 @@ TEST(TableImportTest, ADryRunWritesNothingAndCountsWhatTheImportWrites) {
   EXPECT_EQ(real.MovesChanged(), dry.MovesChanged());
   EXPECT_EQ(real.bytesWritten, dry.bytesWritten);
   // The battle bytes of each move, and one name slot.
-  EXPECT_EQ(real.bytesWritten, std::int64_t{real.MovesChanged()} * kBattleBytesEdited + kNameSlotSize);
+  EXPECT_EQ(real.bytesWritten,
+            std::int64_t{real.MovesChanged()} * kBattleBytesEdited + kNameSlotSize);
   EXPECT_EQ(rom.document.Moves(), real.plan.moves);
 }
 

@@ -1,6 +1,7 @@
 #include "TableTestSupport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 #include "document/TableExport.h"
@@ -124,8 +125,15 @@ std::string OpenImage::ExportJsonText() const {
 std::vector<std::int64_t> OpenImage::Changed() const {
   std::vector<std::int64_t> offsets;
   const Bytes& now = Now();
-  for (std::size_t k = 0; k < std::min(now.size(), before.size()); ++k) {
-    if (now[k] != before[k]) offsets.push_back(static_cast<std::int64_t>(k));
+  const std::size_t size = std::min(now.size(), before.size());
+  // Block by block, so that 16 MiB compare quickly in a sanitized debug build too.
+  constexpr std::size_t kBlock = 4096;
+  for (std::size_t start = 0; start < size; start += kBlock) {
+    const std::size_t length = std::min(kBlock, size - start);
+    if (std::memcmp(now.data() + start, before.data() + start, length) == 0) continue;
+    for (std::size_t k = start; k < start + length; ++k) {
+      if (now[k] != before[k]) offsets.push_back(static_cast<std::int64_t>(k));
+    }
   }
   return offsets;
 }
