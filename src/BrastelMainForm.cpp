@@ -109,11 +109,11 @@ void TMainForm::SetMenuCaptions() {
       {About1, TextId::About},
   };
   for (const auto& [item, id] : captions) item->SetCaption(Text(id));
+  ExportMovesDialog.filter = Text(TextId::MoveTableFilter);
+  ImportMovesDialog.filter = Text(TextId::MoveTableFilter);
 }
 
 void TMainForm::SetLabelCaptions() {
-  ExportMovesDialog.filter = Text(TextId::MoveTableFilter);
-  ImportMovesDialog.filter = Text(TextId::MoveTableFilter);
   const std::pair<forms::Control*, TextId> captions[] = {
       {NormalDataGroupBox, TextId::NormalData},
       {NameLabel, TextId::NameLabel},
