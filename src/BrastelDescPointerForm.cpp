@@ -78,11 +78,11 @@ void TDescPointerForm::DescPointerEditChange() {
   }
   ImageDocument& document = state_.Document;
   const auto offset = static_cast<std::uint32_t>(HexToInt(t));
-  std::string text = InterfaceText(TextId::RoomAtOffset, state_.Language,
-                                   std::to_string(document.DescriptionRoomAt(offset)));
+  std::string text =
+      WithName(Text(TextId::RoomAtOffset), std::to_string(document.DescriptionRoomAt(offset)));
   if (const int user = document.MoveUsingOffset(offset, MoveIndex); user >= 0) {
-    text += "\n" + InterfaceText(TextId::UsedBy, state_.Language,
-                                 document.Moves()[static_cast<std::size_t>(user)].name);
+    text += "\n" +
+            WithName(Text(TextId::UsedBy), document.Moves()[static_cast<std::size_t>(user)].name);
   }
   DescPointerRoomLabel->SetCaption(text);
 }

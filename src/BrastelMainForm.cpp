@@ -1,12 +1,16 @@
 #include "BrastelMainForm.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <optional>
 
 #include "BrastelDescPointerForm.h"
+#include "document/TableExport.h"
+#include "document/TableFiles.h"
+#include "document/TableReading.h"
 #include "image/ImageLayout.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
@@ -50,6 +54,13 @@ std::string MenuText(const std::string& text) {
   return escaped;
 }
 
+bool EndsWithJson(const std::string& path) {
+  if (path.size() < 5) return false;
+  std::string end = path.substr(path.size() - 5);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".json";
+}
+
 }  // namespace
 
 bool IsImageFileName(const std::string& path) {
@@ -61,7 +72,11 @@ bool IsImageFileName(const std::string& path) {
 }
 
 TMainForm::TMainForm(forms::Application& application, EditorState& state)
-    : forms::Form(application, "MainForm"), OpenDialog1(application), state_(state) {
+    : forms::Form(application, "MainForm"),
+      OpenDialog1(application),
+      ExportMovesDialog(application),
+      ImportMovesDialog(application),
+      state_(state) {
   CreateComponents();
   ConnectHandlers();
   SetLanguage(kEnglish);
@@ -82,7 +97,8 @@ void TMainForm::ShowAttention(const std::string& text) {
 // --- enabling -------------------------------------------------------------------------
 
 void TMainForm::SetNormalDataAndDescDataObjectsEnabledTo(bool value) {
-  for (forms::MenuItem* item : {Save1, Close1, NextMove1, PreviousMove1, Macros1}) {
+  for (forms::MenuItem* item :
+       {Save1, Close1, NextMove1, PreviousMove1, Macros1, ExportMoves1, ImportMoves1}) {
     item->SetEnabled(value);
   }
   for (forms::Control* control : std::initializer_list<forms::Control*>{
@@ -120,6 +136,8 @@ void TMainForm::SetMenuCaptions() {
       {ClearRecent1, TextId::ClearList},
       {Close1, TextId::Close},
       {Save1, TextId::Save},
+      {ExportMoves1, TextId::ExportMoves},
+      {ImportMoves1, TextId::ImportMoves},
       {Exit1, TextId::Exit},
       {Tools1, TextId::Tools},
       {NextMove1, TextId::NextMove},
@@ -137,6 +155,8 @@ void TMainForm::SetMenuCaptions() {
       {About1, TextId::About},
   };
   for (const auto& [item, id] : captions) item->SetCaption(Text(id));
+  ExportMovesDialog.filter = Text(TextId::MoveTableFilter);
+  ImportMovesDialog.filter = Text(TextId::MoveTableFilter);
 }
 
 void TMainForm::SetLabelCaptions() {
@@ -302,6 +322,66 @@ bool TMainForm::SaveShownMove() {
   if (WroteNothing(outcome)) return false;
   UpdateMoveListBox();
   return outcome == WriteOutcome::Written;
+}
+
+// --- the whole table ------------------------------------------------------------------
+
+void TMainForm::ExportMoves1Click() {
+  const ImageDocument& document = state_.Document;
+  if (!document.IsOpen() || !ExportMovesDialog.Execute()) return;
+  const std::string& path = ExportMovesDialog.FileName;
+  const std::string text = EndsWithJson(path) ? ExportJson(document.Header(), document.Image())
+                                              : ExportCsv(document.Image());
+  if (!WriteTableFile(path, text)) ShowAttention(Text(TextId::CouldNotWriteFile));
+}
+
+void TMainForm::ImportMoves1Click() {
+  ImageDocument& document = state_.Document;
+  if (!document.IsOpen() || !ImportMovesDialog.Execute()) return;
+  const std::optional<std::string> file = ReadTableFile(ImportMovesDialog.FileName);
+  if (!file) {
+    ShowAttention(Text(TextId::CouldNotReadFile));
+    return;
+  }
+  const auto refused = [this](const ImportRefusal& refusal) {
+    ShowAttention(InterfaceText(TextId::ImportRefused, state_.Language,
+                                {RefusalText(refusal, state_.Language)}));
+  };
+  const TableReading reading = ReadTableText(*file);
+  if (reading.refusal) {
+    refused(*reading.refusal);
+    return;
+  }
+  // Every row is checked, and the changes counted, before the user is asked anything.
+  const ImportOutcome planned = document.ImportTable(reading.rows, ImportMode::DryRun);
+  if (planned.refusal) {
+    refused(*planned.refusal);
+    return;
+  }
+  const std::string moves = std::to_string(planned.MovesChanged());
+  const std::string effects = std::to_string(planned.EffectsChanged());
+  if (planned.MovesChanged() == 0 && planned.EffectsChanged() == 0) {
+    ShowAttention(Text(TextId::ImportChangesNothing));
+    return;
+  }
+  if (App().MessageBox(InterfaceText(TextId::ImportQuestion, state_.Language, {moves, effects}),
+                       Text(TextId::WarningCaption), forms::MessageButtons::YesNo,
+                       1) != forms::MessageAnswer::Yes) {
+    return;
+  }
+  const ImportOutcome outcome = document.ImportTable(reading.rows);
+  if (outcome.refusal) {
+    refused(*outcome.refusal);
+    return;
+  }
+  if (ShowWriteOutcome(outcome.write)) {
+    ShowAttention(InterfaceText(
+        TextId::ImportDone, state_.Language,
+        {std::to_string(outcome.MovesChanged()), std::to_string(outcome.EffectsChanged()),
+         std::to_string(outcome.bytesWritten)}));
+  }
+  // The list and the selected move show what the file now holds.
+  if (!WroteNothing(outcome.write)) UpdateMoveListBox();
 }
 
 void TMainForm::Close1Click() {
@@ -569,7 +649,7 @@ void TMainForm::UpdateContestEffectHints() {
     const MoveTable& moves = state_.Document.Moves();
     const auto sharing = std::count_if(
         moves.begin(), moves.end(), [c](const MoveClass& move) { return move.contestEffect == c; });
-    hint = InterfaceText(TextId::SharedByMoves, state_.Language, std::to_string(sharing));
+    hint = WithName(Text(TextId::SharedByMoves), std::to_string(sharing));
   }
   AppealEdit->SetHint(hint);
   JamEdit->SetHint(hint);

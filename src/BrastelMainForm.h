@@ -12,6 +12,7 @@
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/OpenDialog.h"
+#include "forms/SaveDialog.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
@@ -32,6 +33,8 @@ class TMainForm : public forms::Form {
   TDescPointerForm* DescPointerForm = nullptr;
 
   forms::OpenDialog OpenDialog1;
+  forms::SaveDialog ExportMovesDialog;
+  forms::OpenDialog ImportMovesDialog;
   forms::MenuItem* File1 = nullptr;
   forms::MenuItem* Open1 = nullptr;
   forms::MenuItem* OpenRecent1 = nullptr;
@@ -42,6 +45,9 @@ class TMainForm : public forms::Form {
   forms::MenuItem* Close1 = nullptr;
   forms::MenuItem* N1 = nullptr;
   forms::MenuItem* Save1 = nullptr;
+  forms::MenuItem* N7 = nullptr;
+  forms::MenuItem* ExportMoves1 = nullptr;
+  forms::MenuItem* ImportMoves1 = nullptr;
   forms::MenuItem* N2 = nullptr;
   forms::MenuItem* Exit1 = nullptr;
   forms::MenuItem* Tools1 = nullptr;
@@ -140,6 +146,11 @@ class TMainForm : public forms::Form {
   void ClearRecent1Click();
   void Close1Click();
   void Save1Click();
+  // Writes every move of the open image to a CSV or JSON file (JSON when its name ends in
+  // .json).
+  void ExportMoves1Click();
+  // Reads a CSV or JSON table, shows what it would change and, once the user agrees, writes it.
+  void ImportMoves1Click();
   void Exit1Click();
   void NextMove1Click() { SelectNeighbourMove(1); }
   void PreviousMove1Click() { SelectNeighbourMove(-1); }

@@ -19,6 +19,8 @@ void TMainForm::CreateComponents() {
 
   OpenDialog1.defaultExtension = "*.gba";
   OpenDialog1.filter = "Gameboy Advance Rom (*.gba)|*.gba|Any File (*.*)|*.*";
+  ExportMovesDialog.defaultExtension = "csv";
+  ImportMovesDialog.defaultExtension = "*.csv";
 
   forms::MenuItem& menu = Menu();
   auto item = [](forms::MenuItem& parent, const char* name, const char* caption) {
@@ -43,6 +45,11 @@ void TMainForm::CreateComponents() {
   Save1 = item(*File1, "Save1", "&Save");
   Save1->shortcut = "Ctrl+S";
   Save1->SetEnabled(false);
+  N7 = item(*File1, "N7", "-");
+  ExportMoves1 = item(*File1, "ExportMoves1", "&Export Moves\x85");
+  ExportMoves1->SetEnabled(false);
+  ImportMoves1 = item(*File1, "ImportMoves1", "&Import Moves\x85");
+  ImportMoves1->SetEnabled(false);
   N2 = item(*File1, "N2", "-");
   Exit1 = item(*File1, "Exit1", "E&xit");
   Exit1->shortcut = "Ctrl+Q";
@@ -256,6 +263,8 @@ void TMainForm::ConnectHandlers() {
   Save1->OnClick = [this] { Save1Click(); };
   NextMove1->OnClick = [this] { NextMove1Click(); };
   PreviousMove1->OnClick = [this] { PreviousMove1Click(); };
+  ExportMoves1->OnClick = [this] { ExportMoves1Click(); };
+  ImportMoves1->OnClick = [this] { ImportMoves1Click(); };
   Exit1->OnClick = [this] { Exit1Click(); };
   Uppercase1->OnClick = [this] { Uppercase1Click(); };
   TitleCase1->OnClick = [this] { TitleCase1Click(); };

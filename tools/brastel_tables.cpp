@@ -1,100 +1,163 @@
-// brastel-tables: the tables of an image as JSON, and the standard test image.
+// brastel-tables: the move table of an image on the command line.
 //
 //   brastel-tables dump IMAGE
+//   brastel-tables export IMAGE [--format csv|json] [-o FILE]
+//   brastel-tables import IMAGE FILE [--dry-run]
+//   brastel-tables diff IMAGE_A IMAGE_B [--format text|json]
 //   brastel-tables test-image PATH CODE VERSION
+//
+// Every image is read, and written, through the document, which keeps the write rules.
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CommandLine.h"
 #include "document/ImageDocument.h"
+#include "document/TableDiff.h"
+#include "document/TableExport.h"
+#include "document/TableFiles.h"
+#include "document/TableReading.h"
 #include "image/StandardTestImage.h"
 #include "text/Windows1252.h"
+#include "vocabulary/InterfaceText.h"
 
 namespace {
 
-using brastel::GameImage;
-using Json = nlohmann::ordered_json;
+using brastel::ImageDocument;
 
 constexpr int kExitUsage = 64;
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUnsupported = 2;
+constexpr int kExitRefused = 3;
+// diff, as cmp and diff do: 1 for differences, 2 for trouble.
+constexpr int kExitDifferent = 1;
+constexpr int kExitDiffTrouble = 2;
 
-// The six table offsets as numbers, in the order of the tables: names, battle data,
-// description pointers, contest data, contest descriptions, contest effects.
-Json OffsetsJson(const brastel::TableOffsets& offsets) {
-  return Json::array({offsets.NamesOffset, offsets.DataOffset, offsets.DescPointersOffset,
-                      offsets.ContestDataOffset, offsets.ContestDescsOffset,
-                      offsets.ContestEffectsOffset});
+const std::string kUnsupported =
+    "Sorry, but the file you chose isn't supported by this program yet, or isn't a generation III "
+    "Pok\xC3\xA9mon rom.";
+
+int Fail(int status, const std::string& message) {
+  std::cerr << "brastel-tables: " << message << "\n";
+  return status;
 }
 
-Json MovesJson(const GameImage& image) {
-  Json moves = Json::array();
-  for (int i = 0; i < brastel::kMoveCount; ++i) {
-    const brastel::MoveClass& move = image.Moves[i];
-    moves.push_back(Json{{"index", i},
-                         {"name", brastel::Windows1252ToUtf8(move.name)},
-                         {"effect", move.effect},
-                         {"power", move.power},
-                         {"type", move.type},
-                         {"accuracy", move.accuracy},
-                         {"pp", move.pp},
-                         {"effectAccuracy", move.effectAccuracy},
-                         {"target", move.target},
-                         {"priority", static_cast<int>(move.priority)},
-                         {"flags", move.flags.Value()},
-                         {"descOffset", move.descOffset},
-                         {"room", move.room},
-                         {"description", brastel::Windows1252ToUtf8(move.description)},
-                         {"contestEffect", move.contestEffect},
-                         {"contestType", move.contestType}});
-  }
-  return moves;
-}
-
-Json ContestEffectsJson(const GameImage& image) {
-  Json effects = Json::array();
-  if (!image.Offsets.HasContestTables()) return effects;
-  for (int e = 0; e < brastel::kContestEffectCount; ++e) {
-    const brastel::ContestClass& effect = image.ContestEffects[e];
-    effects.push_back(Json{{"index", e},
-                           {"description", brastel::Windows1252ToUtf8(effect.description)},
-                           {"appeal", effect.appeal},
-                           {"jam", effect.jam}});
-  }
-  return effects;
+// Opens path in document; 0, or the exit status of dump and export when it cannot be edited.
+int OpenImage(ImageDocument& document, const std::string& path) {
+  const brastel::OpenOutcome outcome = document.Open(path);
+  if (!outcome.readable) return Fail(kExitUnreadable, "cannot read " + path);
+  if (outcome.game == nullptr) return Fail(kExitUnsupported, path + ": " + kUnsupported);
+  return 0;
 }
 
 int Dump(const std::string& path) {
-  auto document = std::make_unique<brastel::ImageDocument>();
-  const brastel::OpenOutcome outcome = document->Open(path);
-  const GameImage* image = &document->Image();
-  if (!outcome.readable) {
-    std::cerr << "brastel-tables: cannot read " << path << "\n";
-    return kExitUnreadable;
-  }
+  ImageDocument document;
+  const brastel::OpenOutcome outcome = document.Open(path);
+  if (!outcome.readable) return Fail(kExitUnreadable, "cannot read " + path);
   const bool supported = outcome.game != nullptr;
-  Json dump{{"code", brastel::Windows1252ToUtf8(outcome.header.code)},
-            {"version", outcome.header.version},
-            {"supported", supported},
-            {"caption", brastel::Windows1252ToUtf8("Brastel - " + outcome.header.code + " " +
-                                                   brastel::RevisionText(outcome.header.version))},
-            {"offsets", OffsetsJson(image->Offsets)},
-            {"moves", supported ? MovesJson(*image) : Json::array()},
-            {"contestEffects", supported ? ContestEffectsJson(*image) : Json::array()}};
-  std::cout << dump.dump(2) << "\n";
+  std::cout << brastel::DumpObject(outcome.header, supported ? &document.Image() : nullptr).dump(2)
+            << "\n";
   if (!supported) {
-    std::cerr << "Sorry, but the file you chose isn't supported by this program yet, or isn't "
-                 "a generation III Pok\xC3\xA9mon rom.\n";
+    std::cerr << kUnsupported << "\n";
     return kExitUnsupported;
   }
-  return std::cout ? 0 : kExitUnreadable;
+  return std::cout.flush() ? 0 : kExitUnreadable;
+}
+
+int Export(const std::string& path, const std::string& format, const std::string& output) {
+  ImageDocument document;
+  if (const int status = OpenImage(document, path)) return status;
+  const std::string text = format == "json"
+                               ? brastel::ExportJson(document.Header(), document.Image())
+                               : brastel::ExportCsv(document.Image());
+  if (output.empty() || output == "-") {
+    std::cout << text;
+    return std::cout.flush() ? 0 : Fail(kExitUnreadable, "cannot write the standard output");
+  }
+  if (!brastel::WriteTableFile(output, text)) {
+    return Fail(kExitUnreadable, "cannot write " + output);
+  }
+  return 0;
+}
+
+int Refused(const std::string& file, const brastel::ImportRefusal& refusal) {
+  return Fail(kExitRefused,
+              file + ": " +
+                  brastel::Windows1252ToUtf8(brastel::RefusalText(refusal, brastel::kEnglish)) +
+                  " Nothing was written.");
+}
+
+int Import(const std::string& path, const std::string& file, bool dryRun) {
+  ImageDocument document;
+  if (const int status = OpenImage(document, path)) return status;
+  const std::optional<std::string> text = brastel::ReadTableFile(file);
+  if (!text) return Fail(kExitUnreadable, "cannot read " + file);
+  const brastel::TableReading reading = brastel::ReadTableText(*text);
+  if (reading.refusal) return Refused(file, *reading.refusal);
+
+  const brastel::ImportOutcome outcome = document.ImportTable(
+      reading.rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write);
+  if (outcome.refusal) return Refused(file, *outcome.refusal);
+  switch (outcome.write) {
+    case brastel::WriteOutcome::Written:
+      break;
+    case brastel::WriteOutcome::FileChanged:
+      return Fail(kExitUnreadable,
+                  path + " changed on disk while it was read; nothing was written");
+    case brastel::WriteOutcome::NotWritable:
+      return Fail(kExitUnreadable, "cannot write " + path + "; nothing was written");
+    case brastel::WriteOutcome::Incomplete:
+      return Fail(kExitUnreadable, "some bytes did not reach " + path +
+                                       "; it holds part of the import (" +
+                                       std::to_string(outcome.bytesWritten) + " bytes written)");
+  }
+  if (dryRun) {
+    const bool contests = document.HasContestTables();
+    for (const brastel::FieldChange& change :
+         brastel::DiffTables({document.Moves(), document.ContestEffects(), contests},
+                             {outcome.plan.moves, outcome.plan.effects, contests})) {
+      std::cout << brastel::ChangeLine(change) << "\n";
+    }
+    std::cout << "moves to change: " << outcome.MovesChanged() << "\n"
+              << "contest effects to change: " << outcome.EffectsChanged() << "\n"
+              << "bytes to write: " << outcome.bytesWritten << "\n"
+              << "dry run: nothing was written\n";
+  } else {
+    std::cout << "moves changed: " << outcome.MovesChanged() << "\n"
+              << "contest effects changed: " << outcome.EffectsChanged() << "\n"
+              << "bytes written: " << outcome.bytesWritten << "\n";
+  }
+  return std::cout.flush() ? 0 : kExitUnreadable;
+}
+
+int Diff(const std::string& pathA, const std::string& pathB, const std::string& format) {
+  ImageDocument a;
+  ImageDocument b;
+  for (auto [document, path] : {std::pair{&a, &pathA}, std::pair{&b, &pathB}}) {
+    if (OpenImage(*document, *path) != 0) return kExitDiffTrouble;
+  }
+  if (a.Header().code != b.Header().code) {
+    return Fail(kExitDiffTrouble, pathA + " and " + pathB + " hold different games (" +
+                                      a.Header().code + ", " + b.Header().code + ")");
+  }
+  const std::vector<brastel::FieldChange> changes =
+      brastel::DiffTables({a.Moves(), a.ContestEffects(), a.HasContestTables()},
+                          {b.Moves(), b.ContestEffects(), b.HasContestTables()});
+  if (format == "json") {
+    std::cout << brastel::DiffJson(changes).dump(2) << "\n";
+  } else {
+    for (const brastel::FieldChange& change : changes) {
+      std::cout << brastel::ChangeLine(change) << "\n";
+    }
+  }
+  if (!std::cout.flush()) return Fail(kExitDiffTrouble, "cannot write the standard output");
+  return changes.empty() ? 0 : kExitDifferent;
 }
 
 // A byte in decimal or, with 0x, in hexadecimal.
@@ -116,29 +179,78 @@ bool ParseVersion(std::string_view text, std::uint8_t& version) {
 int TestImage(const std::string& path, const std::string& code, std::string_view versionText) {
   std::uint8_t version = 0;
   if (!ParseVersion(versionText, version)) {
-    std::cerr << "brastel-tables: VERSION must be 0..255 (decimal or 0x hexadecimal), not '"
-              << versionText << "'\n";
-    return kExitUsage;
+    return Fail(kExitUsage, "VERSION must be 0..255 (decimal or 0x hexadecimal), not '" +
+                                std::string(versionText) + "'");
   }
   if (!brastel::WriteStandardTestImage(path, code, version)) {
-    std::cerr << "brastel-tables: cannot write " << path << "\n";
-    return kExitUnreadable;
+    return Fail(kExitUnreadable, "cannot write " + path);
   }
   return 0;
-}
-
-int Usage() {
-  std::cerr << "usage: brastel-tables dump IMAGE | brastel-tables test-image PATH CODE VERSION\n";
-  return kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   brastel::UseBinaryStandardStreams();
-  const std::vector<std::string> args = brastel::CommandLineArguments(argc, argv);
-  const std::string_view command = args.size() > 1 ? args[1] : "";
-  if (command == "dump" && args.size() == 3) return Dump(args[2]);
-  if (command == "test-image" && args.size() == 5) return TestImage(args[2], args[3], args[4]);
-  return Usage();
+  // Arguments as UTF-8 whatever the platform's own encoding, the program name first.
+  std::vector<std::string> args = brastel::CommandLineArguments(argc, argv);
+  CLI::App app{"The move table of a generation III Pok\xC3\xA9mon image.", "brastel-tables"};
+  app.require_subcommand(1);
+  app.footer(
+      "Exit status: 0 done; 1 a file cannot be read or written; 2 the image is not supported; "
+      "3 import refused the table (nothing written); 64 a usage error. diff: 0 no difference, "
+      "1 differences, 2 trouble.");
+
+  std::string image;
+  std::string imageB;
+  std::string file;
+  std::string output;
+  std::string format;
+  std::string code;
+  std::string version;
+  bool dryRun = false;
+
+  CLI::App* dump = app.add_subcommand("dump", "Print what opening IMAGE loads, as JSON.");
+  dump->add_option("IMAGE", image, "the image")->required();
+
+  CLI::App* exporting =
+      app.add_subcommand("export", "Write all 354 moves of IMAGE as CSV or JSON.");
+  exporting->add_option("IMAGE", image, "the image")->required();
+  exporting->add_option("--format", format, "csv (the default) or json")
+      ->check(CLI::IsMember({"csv", "json"}));
+  exporting->add_option("-o,--output", output, "the file to write (default: standard output)");
+
+  CLI::App* importing = app.add_subcommand(
+      "import", "Write the values of a CSV or JSON table into IMAGE; nothing when a row is wrong.");
+  importing->add_option("IMAGE", image, "the image")->required();
+  importing->add_option("FILE", file, "the table")->required();
+  importing->add_flag("--dry-run", dryRun, "show what would change and write nothing");
+
+  CLI::App* diff =
+      app.add_subcommand("diff", "Show the values that differ between two images of one game.");
+  diff->add_option("IMAGE_A", image, "the first image")->required();
+  diff->add_option("IMAGE_B", imageB, "the second image")->required();
+  diff->add_option("--format", format, "text (the default) or json")
+      ->check(CLI::IsMember({"text", "json"}));
+
+  CLI::App* testImage = app.add_subcommand("test-image", "Write the standard 16 MiB test image.");
+  testImage->add_option("PATH", image, "the file to write")->required();
+  testImage->add_option("CODE", code, "four characters of the header")->required();
+  testImage->add_option("VERSION", version, "the version byte, 0..255")->required();
+
+  try {
+    // CLI11 takes the arguments last first, without the program name.
+    std::vector<std::string> reversed(args.rbegin(), args.rend() - 1);
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::ParseError& error) {
+    return Fail(kExitUsage, std::string(error.what()) + " (brastel-tables --help tells more)");
+  }
+
+  if (dump->parsed()) return Dump(image);
+  if (exporting->parsed()) return Export(image, format, output);
+  if (importing->parsed()) return Import(image, file, dryRun);
+  if (diff->parsed()) return Diff(image, imageB, format);
+  return TestImage(image, code, version);
 }

@@ -1,9 +1,13 @@
 #include "document/ImageDocument.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
 #include "image/ImageWriting.h"
 #include "image/OwnedBytes.h"
+#include "image/RomAccess.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
 
@@ -31,6 +35,20 @@ ImageHeader HeaderThrough(RomOutStream& out) {
   if (out.ReadAt(kVersionOffset, &header.version, 1) != 1) header.version = 0xFF;
   return header;
 }
+
+// Where a dry run writes: a file of the image's size that takes every byte and keeps none.
+class DiscardingSource final : public ByteSource {
+ public:
+  explicit DiscardingSource(std::int64_t size) : size_(size) {}
+  std::int64_t Size() const override { return size_; }
+  std::size_t ReadAt(std::uint64_t, std::uint8_t*, std::size_t) override { return 0; }
+  bool WriteAt(std::uint64_t, const std::uint8_t*, std::size_t) override { return true; }
+  bool Close() override { return true; }
+  FileIdentity Identity() const override { return {}; }
+
+ private:
+  std::int64_t size_;
+};
 
 }  // namespace
 
@@ -158,6 +176,87 @@ WriteOutcome ImageDocument::RenameAll(NameCase mode) {
     WriteMoveName(image_, i);
   }
   return EndWrite();
+}
+
+DescriptionThere ImageDocument::DescriptionAt(std::uint32_t offset) {
+  DescriptionThere span;
+  if (!IsOpen()) return span;
+  span.room = DescriptionRoom(image_.RomIn, offset);
+  span.text = ReadGameString(image_.RomIn, offset, span.room);
+  return span;
+}
+
+void ImageDocument::WritePlan(const ImportPlan& plan) {
+  for (const MoveChange& change : plan.moveChanges) {
+    if (!change.repoint) continue;
+    image_.Moves[static_cast<std::size_t>(change.index)].descOffset =
+        plan.moves[static_cast<std::size_t>(change.index)].descOffset;
+    WriteDescPointer(image_, change.index);
+  }
+  // Memory takes the plan only for the write: the reading afterwards replaces it with what
+  // the file holds.
+  image_.Moves = plan.moves;
+  if (HasContestTables()) image_.ContestEffects = plan.effects;
+  // Part by part across the moves, and descriptions in file order, so that records that lie
+  // side by side (name slots, packed descriptions) go out together.
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.name) WriteMoveName(image_, change.index);
+  }
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.battle) WriteBattleBytes(image_, change.index);
+  }
+  std::vector<int> descriptions;
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.description) descriptions.push_back(change.index);
+  }
+  std::sort(descriptions.begin(), descriptions.end(), [this](int a, int b) {
+    return image_.Moves[static_cast<std::size_t>(a)].descOffset <
+           image_.Moves[static_cast<std::size_t>(b)].descOffset;
+  });
+  for (const int i : descriptions) WriteMoveDesc(image_, i);
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.contest) WriteContestBytes(image_, change.index);
+  }
+  for (const int e : plan.effectChanges) WriteContestEffect(image_, e);
+}
+
+ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode) {
+  ImportOutcome outcome;
+  if (!IsOpen()) {
+    outcome.write = WriteOutcome::NotWritable;
+    return outcome;
+  }
+  ImportPlanning planning = PlanImport(*this, rows);
+  if (planning.refusal) {
+    outcome.refusal = std::move(planning.refusal);
+    return outcome;
+  }
+  outcome.plan = std::move(planning.plan);
+  if (outcome.plan.moveChanges.empty() && outcome.plan.effectChanges.empty()) return outcome;
+
+  if (mode == ImportMode::DryRun) {
+    // The same writes as a real import, into a sink: the count is the one the import would
+    // report. Memory takes the plan only for the while.
+    const MoveTable moves = image_.Moves;
+    const ContestEffectTable effects = image_.ContestEffects;
+    image_.RomOut.Open(std::make_unique<DiscardingSource>(image_.RomIn.FileSize()));
+    WritePlan(outcome.plan);
+    image_.RomOut.Close();
+    outcome.bytesWritten = image_.RomOut.BytesWritten();
+    image_.Moves = moves;
+    image_.ContestEffects = effects;
+    return outcome;
+  }
+
+  const WriteOutcome begun = BeginWrite();
+  if (begun != WriteOutcome::Written) {
+    outcome.write = begun;
+    return outcome;
+  }
+  WritePlan(outcome.plan);
+  outcome.write = EndWrite();
+  outcome.bytesWritten = image_.RomOut.BytesWritten();
+  return outcome;
 }
 
 }  // namespace brastel

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "document/TableImport.h"
+#include "document/TableRows.h"
 #include "image/ByteSource.h"
 #include "image/GameImage.h"
 #include "image/ImageLoading.h"
@@ -33,6 +35,29 @@ inline bool WroteNothing(WriteOutcome outcome) {
 
 enum class NameCase { Upper, Title, Lower };
 
+// What a description pointer at some offset would show: its room and its text.
+struct DescriptionThere {
+  int room = -1;
+  std::string text;
+};
+
+enum class ImportMode {
+  Write,
+  DryRun,  // everything but the write: the plan, and the bytes the write would put
+};
+
+struct ImportOutcome {
+  // Set when the table was refused: nothing was written.
+  std::optional<ImportRefusal> refusal;
+  ImportPlan plan;
+  WriteOutcome write = WriteOutcome::Written;
+  // Bytes that reached the file (a dry run: that the write would put).
+  std::int64_t bytesWritten = 0;
+
+  int MovesChanged() const { return static_cast<int>(plan.moveChanges.size()); }
+  int EffectsChanged() const { return static_cast<int>(plan.effectChanges.size()); }
+};
+
 class ImageDocument {
  public:
   explicit ImageDocument(ImageFiles& files = DiskFiles()) : files_(files) {}
@@ -47,6 +72,7 @@ class ImageDocument {
   bool IsOpen() const { return game_ != nullptr; }
   const std::string& Path() const { return path_; }
   const SupportedGame* Game() const { return game_; }
+  const ImageHeader& Header() const { return header_; }
 
   const GameImage& Image() const { return image_; }
   const MoveTable& Moves() const { return image_.Moves; }
@@ -76,6 +102,14 @@ class ImageDocument {
   WriteOutcome Repoint(int i, std::uint32_t offset);
   // Rewrites every name slot in the given case.
   WriteOutcome RenameAll(NameCase mode);
+  // Checks every row of the table first; then, in one write, repoints the moves whose
+  // descOffset differs, writes with Save's writers each part of a move whose values differ
+  // (its battle bytes, its contest bytes, its name and description when they changed), and
+  // the appeal and jam of each contest effect that changed. A table that breaks a rule writes
+  // nothing; an import that changes nothing opens no write.
+  ImportOutcome ImportTable(const TableRows& rows, ImportMode mode = ImportMode::Write);
+  // What Repoint(i, offset) would show of the description there.
+  DescriptionThere DescriptionAt(std::uint32_t offset);
   // Reads every table again from the open file.
   void Reload();
 
@@ -85,6 +119,8 @@ class ImageDocument {
   // Closes RomOut, takes the file's new identity and reads the tables again.
   WriteOutcome EndWrite();
   bool IsFileUnchanged(const FileIdentity& now) const;
+  // Puts every write of the plan through RomOut, which is open.
+  void WritePlan(const ImportPlan& plan);
 
   ImageFiles& files_;
   GameImage image_;

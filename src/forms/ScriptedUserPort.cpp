@@ -23,6 +23,15 @@ MessageAnswer ScriptedUserPort::ShowMessage(const MessageBoxRequest& request) {
 
 std::optional<std::string> ScriptedUserPort::ChooseFileToOpen(const OpenFileRequest& request) {
   fileDialogs.push_back(request);
+  return NextFile();
+}
+
+std::optional<std::string> ScriptedUserPort::ChooseFileToSave(const SaveFileRequest& request) {
+  saveDialogs.push_back(request);
+  return NextFile();
+}
+
+std::optional<std::string> ScriptedUserPort::NextFile() {
   if (files.empty()) return std::nullopt;
   std::optional<std::string> file = files.front();
   files.pop_front();

@@ -15,15 +15,21 @@ class ScriptedUserPort : public UserPort {
  public:
   MessageAnswer ShowMessage(const MessageBoxRequest& request) override;
   std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
+  std::optional<std::string> ChooseFileToSave(const SaveFileRequest& request) override;
 
   // Answers for the next boxes that ask (Yes/No, Yes/No/Cancel); a box with nothing queued
   // gets its default.
   std::deque<MessageAnswer> answers;
-  // Answers for the next file dialogs: a path, or nothing for Cancel. An empty queue cancels.
+  // Answers for the next file dialogs, open or save: a path, or nothing for Cancel. An empty
+  // queue cancels.
   std::deque<std::optional<std::string>> files;
 
   std::vector<MessageBoxRequest> shown;
   std::vector<OpenFileRequest> fileDialogs;
+  std::vector<SaveFileRequest> saveDialogs;
+
+ private:
+  std::optional<std::string> NextFile();
 };
 
 }  // namespace brastel::forms

@@ -1,7 +1,7 @@
 #pragma once
 // The one port through which the program asks the user anything: message boxes and the
-// file-open dialog. The Qt port shows real dialogs; the scripted port of the tests records
-// every box and answers from a queue.
+// file-open and file-save dialogs. The Qt port shows real dialogs; the scripted port of the tests
+// records every box and answers from a queue.
 
 #include <optional>
 #include <string>
@@ -27,6 +27,15 @@ struct OpenFileRequest {
   std::string initialDirectory;
 };
 
+struct SaveFileRequest {
+  // Description|pattern pairs, as for opening.
+  std::string filter;
+  // Added to a name typed without one, without the dot ("csv").
+  std::string defaultExtension;
+  // The path offered at first; may be empty.
+  std::string fileName;
+};
+
 class UserPort {
  public:
   virtual ~UserPort() = default;
@@ -34,6 +43,9 @@ class UserPort {
   virtual MessageAnswer ShowMessage(const MessageBoxRequest& request) = 0;
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;
+  // The path to write, or nothing when the user cancelled. A port that shows a real dialog
+  // asks there before an existing file is replaced.
+  virtual std::optional<std::string> ChooseFileToSave(const SaveFileRequest& request) = 0;
 };
 
 }  // namespace brastel::forms

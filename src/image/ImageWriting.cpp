@@ -31,14 +31,21 @@ void WriteMoveDesc(GameImage& image, int i) {
 }
 
 void WriteMove(GameImage& image, int i, MoveTexts texts) {
-  RomOutStream& out = image.RomOut;
-  const TableOffsets& offsets = image.Offsets;
-  const MoveClass& move = image.Moves[i];
-
   if (texts.name) WriteMoveName(image, i);
+  WriteBattleBytes(image, i);
+  if (texts.description) WriteMoveDesc(image, i);
+  if (!image.Offsets.HasContestTables()) return;
+  WriteContestBytes(image, i);
+  const std::uint8_t effect = image.Moves[i].contestEffect;
+  // An effect number outside the table has no record to write appeal and jam into.
+  if (effect < kContestEffectCount) WriteContestEffect(image, effect);
+}
 
+void WriteBattleBytes(GameImage& image, int i) {
+  RomOutStream& out = image.RomOut;
+  const MoveClass& move = image.Moves[i];
   // Bytes 0..8 of the battle-data record; 9..11 are not the editor's to change.
-  out.Seek(offsets.DataOffset + kBattleRecordSize * i);
+  out.Seek(image.Offsets.DataOffset + kBattleRecordSize * i);
   out.Put(move.effect);
   out.Put(move.power);
   out.Put(move.type);
@@ -48,18 +55,22 @@ void WriteMove(GameImage& image, int i, MoveTexts texts) {
   out.Put(move.target);
   out.Put(static_cast<std::uint8_t>(move.priority));
   out.Put(move.flags.Value());
+}
 
-  if (texts.description) WriteMoveDesc(image, i);
-
-  if (!offsets.HasContestTables()) return;
-  out.Seek(offsets.ContestDataOffset + kContestRecordSize * i);
+void WriteContestBytes(GameImage& image, int i) {
+  if (!image.Offsets.HasContestTables()) return;
+  RomOutStream& out = image.RomOut;
+  const MoveClass& move = image.Moves[i];
+  out.Seek(image.Offsets.ContestDataOffset + kContestRecordSize * i);
   out.Put(move.contestEffect);
   out.Put(move.contestType);
-  // An effect number outside the table has no record to write appeal and jam into.
-  if (move.contestEffect >= kContestEffectCount) return;
-  const ContestClass& effect = image.ContestEffects[move.contestEffect];
-  out.Seek(offsets.ContestEffectsOffset + kContestEffectRecordSize * move.contestEffect +
-           kAppealByte);
+}
+
+void WriteContestEffect(GameImage& image, int e) {
+  if (!image.Offsets.HasContestTables() || e < 0 || e >= kContestEffectCount) return;
+  const ContestClass& effect = image.ContestEffects[static_cast<std::size_t>(e)];
+  RomOutStream& out = image.RomOut;
+  out.Seek(image.Offsets.ContestEffectsOffset + kContestEffectRecordSize * e + kAppealByte);
   out.Put(Tenfold(effect.appeal));
   out.Put(Tenfold(effect.jam));
 }

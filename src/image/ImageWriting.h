@@ -22,6 +22,14 @@ struct MoveTexts {
 // and 1 of the contest record and bytes 1 and 2 of the record of the move's contest effect
 // when that effect is one of the 48; the name and the description only as texts says.
 void WriteMove(GameImage& image, int i, MoveTexts texts = {});
+// Bytes 0..8 of move i's battle-data record.
+void WriteBattleBytes(GameImage& image, int i);
+// Bytes 0 and 1 (contest effect and contest type) of move i's contest record, for a game with
+// contest tables.
+void WriteContestBytes(GameImage& image, int i);
+// Bytes 1 and 2 (appeal and jam) of the record of contest effect e, one of the 48, for a game
+// with contest tables.
+void WriteContestEffect(GameImage& image, int e);
 // The three low bytes of move i's description pointer.
 void WriteDescPointer(GameImage& image, int i);
 

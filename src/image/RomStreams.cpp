@@ -73,6 +73,7 @@ bool RomOutStream::Open(std::unique_ptr<ByteSource> source) {
   if (IsOpen()) Close();
   pending_.clear();
   pos_ = 0;
+  written_ = 0;
   source_ = std::move(source);
   size_ = source_ ? source_->Size() : 0;
   failed_ = source_ == nullptr;
@@ -80,7 +81,11 @@ bool RomOutStream::Open(std::unique_ptr<ByteSource> source) {
 }
 
 void RomOutStream::Seek(std::uint32_t offset) {
-  if (!FlushPending()) failed_ = true;
+  // A seek to where the buffered run ends continues it: names, packed descriptions and other
+  // neighbouring records written one after another go out in one write.
+  if (pending_.empty() || pendingStart_ + static_cast<std::int64_t>(pending_.size()) != offset) {
+    if (!FlushPending()) failed_ = true;
+  }
   pos_ = offset;
 }
 
@@ -122,6 +127,7 @@ bool RomOutStream::FlushPending() {
   }
   const bool ok =
       source_->WriteAt(static_cast<std::uint64_t>(pendingStart_), pending_.data(), pending_.size());
+  if (ok) written_ += static_cast<std::int64_t>(pending_.size());
   pending_.clear();
   return ok;
 }

@@ -68,6 +68,9 @@ class RomOutStream {
   // since then reached it.
   bool Close();
   bool Failed() const { return failed_; }
+  // How many bytes the file took since the stream was last opened, counted as they are
+  // handed over; kept after Close, so that a writer can report what a whole write put.
+  std::int64_t BytesWritten() const { return written_; }
   // The file's size when it was opened (0 when closed); no write reaches past it.
   std::int64_t FileSize() const { return size_; }
   // Reads through the file opened for writing: what the path names now, which may no longer
@@ -85,6 +88,7 @@ class RomOutStream {
   std::int64_t pos_ = 0;
   std::int64_t pendingStart_ = 0;
   std::vector<std::uint8_t> pending_;
+  std::int64_t written_ = 0;
 };
 
 }  // namespace brastel

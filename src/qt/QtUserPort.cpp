@@ -27,6 +27,16 @@ QString QtFileFilter(const std::string& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
+QString FilterExtension(const QString& nameFilter) {
+  const qsizetype open = nameFilter.lastIndexOf(u'(');
+  const qsizetype close = nameFilter.lastIndexOf(u')');
+  if (open < 0 || close <= open) return {};
+  const QString first = nameFilter.mid(open + 1, close - open - 1).simplified().section(u' ', 0, 0);
+  if (!first.startsWith(QStringLiteral("*."))) return {};
+  const QString extension = first.mid(2);
+  return extension.contains(u'*') ? QString() : extension;
+}
+
 QWidget* QtUserPort::Parent() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (QWidget* active = QApplication::activeWindow()) return active;
@@ -74,6 +84,27 @@ std::optional<std::string> QtUserPort::ChooseFileToOpen(const forms::OpenFileReq
   if (path.isEmpty()) return std::nullopt;
   // A path is the file system's bytes, not a text of the program.
   return QFile::encodeName(path).toStdString();
+}
+
+std::optional<std::string> QtUserPort::ChooseFileToSave(const forms::SaveFileRequest& request) {
+  QFileDialog dialog(Parent());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QStringList filters = QtFileFilter(request.filter).split(QStringLiteral(";;"));
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(FromWindows1252(request.defaultExtension));
+  // A name typed without an extension takes the one of the filter chosen, so that choosing
+  // the JSON filter writes a .json file.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) {
+                     const QString extension = FilterExtension(filter);
+                     if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
+                   });
+  if (!request.fileName.empty()) {
+    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
 }  // namespace brastel::qt

@@ -12,6 +12,9 @@ namespace brastel::qt {
 // "Gameboy Advance Rom (*.gba)|*.gba|Any File (*.*)|*.*" as Qt writes it:
 // "Gameboy Advance Rom (*.gba);;Any File (*.*)".
 QString QtFileFilter(const std::string& filter);
+// The extension a Qt name filter's first pattern gives ("csv" for "Table (*.csv *.txt)"); empty
+// for "*" or "*.*".
+QString FilterExtension(const QString& nameFilter);
 
 class QtUserPort : public forms::UserPort {
  public:
@@ -20,6 +23,7 @@ class QtUserPort : public forms::UserPort {
 
   forms::MessageAnswer ShowMessage(const forms::MessageBoxRequest& request) override;
   std::optional<std::string> ChooseFileToOpen(const forms::OpenFileRequest& request) override;
+  std::optional<std::string> ChooseFileToSave(const forms::SaveFileRequest& request) override;
 
  private:
   QWidget* Parent() const;

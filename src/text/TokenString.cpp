@@ -1,20 +1,17 @@
 #include "text/TokenString.h"
 
+#include <array>
+#include <map>
+
 #include "text/CharTable.h"
 
 namespace brastel {
 
-namespace {
-
-// Length of the token that starts at index p (from 0) of s: a "[" runs up to and including
-// the next "]", or to the end of the text when none follows.
 std::size_t TokenLength(std::string_view s, std::size_t p) {
   if (s[p] != '[') return 1;
   const std::size_t close = s.find(']', p + 1);
   return close == std::string_view::npos ? s.size() - p : close - p + 1;
 }
-
-}  // namespace
 
 std::string_view DecodeChar(std::uint8_t b) {
   return CharTable[b];
@@ -23,10 +20,31 @@ std::string_view DecodeChar(std::uint8_t b) {
 std::uint8_t EncodeToken(std::string_view token) {
   // "_" stands for many bytes, so it names none of them.
   if (token == "_") return FallbackByte;
-  for (int b = 0; b < kCharTableSize; ++b) {
-    if (CharTable[b] == token) return static_cast<std::uint8_t>(b);
+  // Every character of a text is looked up: by a table for the one-character tokens, by name
+  // for the bracketed ones, the lowest byte winning where two bytes read alike.
+  struct Lookup {
+    std::array<int, 256> single;
+    std::map<std::string_view, std::uint8_t> bracketed;
+  };
+  static const Lookup lookup = [] {
+    Lookup built;
+    built.single.fill(-1);
+    for (int b = kCharTableSize - 1; b >= 0; --b) {
+      const std::string_view shown = CharTable[static_cast<std::size_t>(b)];
+      if (shown.size() == 1) {
+        built.single[static_cast<unsigned char>(shown[0])] = b;
+      } else {
+        built.bracketed[shown] = static_cast<std::uint8_t>(b);
+      }
+    }
+    return built;
+  }();
+  if (token.size() == 1) {
+    const int b = lookup.single[static_cast<unsigned char>(token[0])];
+    return b < 0 ? FallbackByte : static_cast<std::uint8_t>(b);
   }
-  return FallbackByte;
+  const auto found = lookup.bracketed.find(token);
+  return found == lookup.bracketed.end() ? FallbackByte : found->second;
 }
 
 std::string TokenAt(std::string_view s, int n) {

@@ -17,6 +17,9 @@ inline constexpr std::uint8_t FallbackByte = 0xAC;
 inline constexpr std::uint8_t Terminator = 0xFF;
 
 std::string_view DecodeChar(std::uint8_t b);
+// Length of the token that starts at index p (from 0) of s: a "[" runs up to and including
+// the next "]", or to the end of the text when none follows; any other character is one.
+std::size_t TokenLength(std::string_view s, std::size_t p);
 std::uint8_t EncodeToken(std::string_view token);
 // The n-th token of s, or PastEndToken when s has fewer than n tokens (or n < 1).
 std::string TokenAt(std::string_view s, int n);

@@ -69,4 +69,44 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
   return out;
 }
 
+std::size_t FirstNonUtf8Byte(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The second byte's range rules out overlong forms, surrogates and code points past
+    // U+10FFFF, as the Unicode table of well-formed sequences does.
+    int extra = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size()) return i;
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return i;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return std::string_view::npos;
+}
+
+bool CrossesToWindows1252(std::string_view utf8) {
+  return FirstNonUtf8Byte(utf8) == std::string_view::npos &&
+         Windows1252ToUtf8(Utf8ToWindows1252(utf8)) == utf8;
+}
+
 }  // namespace brastel

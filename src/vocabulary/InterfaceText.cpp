@@ -124,6 +124,94 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "Les modifications non enregistr\xE9"
      "es de {} ont \xE9t\xE9 abandonn\xE9"
      "es."},
+    {TextId::ExportMoves, "&Export Moves\x85", "&Exporter les attaques\x85"},
+    {TextId::ImportMoves, "&Import Moves\x85", "&Importer des attaques\x85"},
+    {TextId::MoveTableFilter, "Comma-separated values (*.csv)|*.csv|JSON (*.json)|*.json",
+     "Valeurs s\xE9par\xE9"
+     "es par des virgules (*.csv)|*.csv|JSON (*.json)|*.json"},
+    {TextId::ImportQuestion, "Import changes {1} moves and {2} contest effects. Continue?",
+     "L'importation modifie {1} attaques et {2} effets de concours. Continuer ?"},
+    {TextId::ImportDone,
+     "Import changed {1} moves and {2} contest effects; {3} bytes were written.",
+     "L'importation a modifi\xE9 {1} attaques et {2} effets de concours ; {3} octets ont \xE9t\xE9 "
+     "\xE9"
+     "crits."},
+    {TextId::ImportChangesNothing,
+     "The table holds the same values as the image: there is nothing to import.",
+     "La table contient les m\xEAmes valeurs que l'image : il n'y a rien \xE0 importer."},
+    {TextId::ImportRefused, "The table was not imported; nothing was written.\n{1}",
+     "La table n'a pas \xE9t\xE9 import\xE9"
+     "e ; rien n'a \xE9t\xE9 \xE9"
+     "crit.\n{1}"},
+    {TextId::CouldNotReadFile, "The file could not be read.", "Le fichier n'a pas pu \xEAtre lu."},
+    {TextId::CouldNotWriteFile, "The file could not be written.",
+     "Le fichier n'a pas pu \xEAtre \xE9"
+     "crit."},
+    {TextId::RefusalWithColumn, "{1}, column {2}: {3}.", "{1}, colonne {2} : {3}."},
+    {TextId::RefusalWithoutColumn, "{1}: {2}.", "{1} : {2}."},
+    {TextId::PlaceFile, "The file", "Le fichier"},
+    {TextId::PlaceLine, "Line {1}", "Ligne {1} du fichier"},
+    {TextId::PlaceRow, "Row {1}", "Ligne {1}"},
+    {TextId::PlaceRowMove, "Row {1} (move {2})", "Ligne {1} (attaque {2})"},
+    {TextId::PlaceMoveEntry, "Entry {1} of moves",
+     "Entr\xE9"
+     "e {1} de moves"},
+    {TextId::PlaceEffectEntry, "Entry {1} of contestEffects",
+     "Entr\xE9"
+     "e {1} de contestEffects"},
+    {TextId::PlaceMove, "Move {1}", "Attaque {1}"},
+    {TextId::PlaceEffect, "Contest effect {1}", "Effet de concours {1}"},
+    {TextId::RuleNotUtf8, "the file is not UTF-8 text (save it as CSV UTF-8)",
+     "le fichier n'est pas un texte UTF-8 (enregistrez-le en CSV UTF-8)"},
+    {TextId::RuleUnclosedQuote, "a quoted cell is never closed",
+     "une cellule entre guillemets n'est jamais ferm\xE9"
+     "e"},
+    {TextId::RuleStrayQuote, "a quote stands inside a cell that is not quoted whole",
+     "un guillemet se trouve dans une cellule qui n'est pas enti\xE8rement entre guillemets"},
+    {TextId::RuleNotJson, "the text is not valid JSON", "le texte n'est pas du JSON valide"},
+    {TextId::RuleNotJsonObject, "the JSON must be one object",
+     "le JSON doit \xEAtre un seul objet"},
+    {TextId::RuleNotList, "it must hold a list", "elle doit contenir une liste"},
+    {TextId::RuleNotObject, "it must be an object", "elle doit \xEAtre un objet"},
+    {TextId::RuleNoIndexColumn, "the table has no index column",
+     "la table n'a pas de colonne index"},
+    {TextId::RuleUnknownColumn, "the table has no such column", "la table n'a pas cette colonne"},
+    {TextId::RuleDuplicateColumn, "the column is named twice",
+     "la colonne est nomm\xE9"
+     "e deux fois"},
+    {TextId::RuleUnnamedColumn, "a column without a name holds values",
+     "une colonne sans nom contient des valeurs"},
+    {TextId::RuleCellCount, "the row has {1} cells and the header {2}",
+     "la ligne a {1} cellules et l'en-t\xEAte {2}"},
+    {TextId::RuleEmpty, "the cell is empty", "la cellule est vide"},
+    {TextId::RuleNotNumber, "'{1}' is not a whole number",
+     "\xAB {1} \xBB n'est pas un nombre entier"},
+    {TextId::RuleOutOfRange, "{1} is outside {2} to {3}", "{1} est hors de {2} \xE0 {3}"},
+    {TextId::RuleNotText, "it must be a text", "elle doit \xEAtre un texte"},
+    {TextId::RuleNotListed, "'{1}' is not in its list", "\xAB {1} \xBB n'est pas dans sa liste"},
+    {TextId::RuleBadCharacter, "'{1}' is not a character the game can write",
+     "\xAB {1} \xBB n'est pas un caract\xE8re que le jeu peut \xE9"
+     "crire"},
+    {TextId::RuleNameTooLong, "the name has {1} game characters, at most {2} fit",
+     "le nom a {1} caract\xE8res du jeu, {2} au plus y tiennent"},
+    {TextId::RuleDescriptionTooLong, "the description has {1} game characters, its room holds {2}",
+     "la description a {1} caract\xE8res du jeu, sa place en contient {2}"},
+    {TextId::RuleNoContests, "this game has no contests; give no contest value",
+     "ce jeu n'a pas de concours ; ne donnez aucune valeur de concours"},
+    {TextId::RuleDisagree,
+     "it does not agree with column {1} ({2}); give both the same value or leave one of the two "
+     "columns out",
+     "elle ne s'accorde pas avec la colonne {1} ({2}) ; donnez-leur la m\xEAme valeur ou "
+     "retirez l'une des deux colonnes"},
+    {TextId::RuleGivenTwice, "the table gives it twice", "la table la donne deux fois"},
+    {TextId::RuleReadOnly, "contest-effect descriptions are only shown, never written",
+     "les descriptions d'effets de concours sont seulement affich\xE9"
+     "es, jamais \xE9"
+     "crites"},
+    {TextId::RuleSharesDescription,
+     "the description written would also change the description of move {1}",
+     "la description \xE9"
+     "crite changerait aussi celle de l'attaque {1}"},
 }};
 
 constexpr bool EntriesFollowTextIdOrder() {
@@ -219,12 +307,28 @@ const std::string& InterfaceText(TextId id, int language) {
 
 std::string WithName(const std::string& text, const std::string& value) {
   std::string result = text;
-  if (const std::size_t at = result.find("{}"); at != std::string::npos) result.replace(at, 2, value);
+  if (const std::size_t at = result.find("{}"); at != std::string::npos)
+    result.replace(at, 2, value);
   return result;
 }
 
-std::string InterfaceText(TextId id, int language, const std::string& value) {
-  return WithName(InterfaceText(id, language), value);
+std::string InterfaceText(TextId id, int language, const std::vector<std::string>& values) {
+  const std::string& pattern = InterfaceText(id, language);
+  std::string text;
+  for (std::size_t p = 0; p < pattern.size(); ++p) {
+    // "{N}" with N from 1 to the number of values; anything else stays as written.
+    if (pattern[p] == '{' && p + 2 < pattern.size() && pattern[p + 2] == '}' &&
+        pattern[p + 1] >= '1' && pattern[p + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(pattern[p + 1] - '1');
+      if (n < values.size()) {
+        text += values[n];
+        p += 2;
+        continue;
+      }
+    }
+    text += pattern[p];
+  }
+  return text;
 }
 
 }  // namespace brastel

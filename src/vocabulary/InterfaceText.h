@@ -3,6 +3,7 @@
 // Every text is a Windows-1252 byte string.
 
 #include <string>
+#include <vector>
 
 namespace brastel {
 
@@ -82,15 +83,59 @@ enum class TextId {
   SaveChangesQuestion,
   Modified,
   EditsDropped,
+  ExportMoves,
+  ImportMoves,
+  MoveTableFilter,
+  ImportQuestion,
+  ImportDone,
+  ImportChangesNothing,
+  ImportRefused,
+  CouldNotReadFile,
+  CouldNotWriteFile,
+  RefusalWithColumn,
+  RefusalWithoutColumn,
+  PlaceFile,
+  PlaceLine,
+  PlaceRow,
+  PlaceRowMove,
+  PlaceMoveEntry,
+  PlaceEffectEntry,
+  PlaceMove,
+  PlaceEffect,
+  RuleNotUtf8,
+  RuleUnclosedQuote,
+  RuleStrayQuote,
+  RuleNotJson,
+  RuleNotJsonObject,
+  RuleNotList,
+  RuleNotObject,
+  RuleNoIndexColumn,
+  RuleUnknownColumn,
+  RuleDuplicateColumn,
+  RuleUnnamedColumn,
+  RuleCellCount,
+  RuleEmpty,
+  RuleNotNumber,
+  RuleOutOfRange,
+  RuleNotText,
+  RuleNotListed,
+  RuleBadCharacter,
+  RuleNameTooLong,
+  RuleDescriptionTooLong,
+  RuleNoContests,
+  RuleDisagree,
+  RuleGivenTwice,
+  RuleReadOnly,
+  RuleSharesDescription,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::EditsDropped) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::RuleSharesDescription) + 1;
 
 // The entry's text in language (0 English, 1 French, 2 Spanish, empty for every entry).
 const std::string& InterfaceText(TextId id, int language);
 // The text with its one "{}" replaced by value: a figure, a move's name, a path.
 std::string WithName(const std::string& text, const std::string& value);
-// The entry's text with its "{}" replaced by value.
-std::string InterfaceText(TextId id, int language, const std::string& value);
+// The entry's text with {1}, {2}, ... replaced by the values, in order.
+std::string InterfaceText(TextId id, int language, const std::vector<std::string>& values);
 
 extern const std::string ProgramName;
 extern const std::string WebAddress;

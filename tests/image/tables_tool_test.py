@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Runs brastel-tables as a user would: writes standard images, dumps them, checks a few
-values and the exit codes of the failure cases."""
+"""Runs brastel-tables as a user would: writes standard images, dumps them, exports, edits
+and imports their move tables as a spreadsheet would, compares images, and checks the exit
+codes of the failure cases."""
 
+import csv
+import hashlib
+import io
 import json
 import subprocess
 import sys
@@ -53,9 +57,93 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
 
     check(run("dump", str(Path(folder) / "missing.gba")).returncode == 1, "missing file")
     check(run("dump", folder).returncode == 1, "a directory")
-    for bad in [[], ["dump"], ["frobnicate", emerald], ["test-image", emerald, "BPEE", "256"]]:
+    def digest(path):
+        return hashlib.sha256(Path(path).read_bytes()).hexdigest()
+
+    # Export: the JSON is the dump object; the CSV has one row per move after its header.
+    exported = run("export", emerald, "--format", "json")
+    check(exported.returncode == 0, "export json exit code")
+    check(exported.stdout == run("dump", emerald).stdout, "export json is the dump")
+    table_path = str(Path(folder) / "moves.csv")
+    check(run("export", emerald, "-o", table_path).returncode == 0, "export csv to a file")
+    table_text = Path(table_path).read_bytes().decode("utf-8")
+    check(table_text == run("export", emerald).stdout.replace("\n", "\r\n"),
+          "export csv to standard output")
+    rows = list(csv.reader(io.StringIO(table_text, newline="")))
+    header = rows[0]
+    check(header[:16] == ["index", "name", "effect", "power", "type", "accuracy", "pp",
+                          "effectAccuracy", "target", "priority", "flags", "descOffset", "room",
+                          "description", "contestEffect", "contestType"], "CSV header")
+    check(len(rows) == 355 and rows[34][header.index("name")] == "MOVE34", "CSV rows")
+
+    # Import of the table as exported changes nothing and opens no write.
+    before = digest(emerald)
+    result = run("import", emerald, table_path)
+    check(result.returncode == 0 and "moves changed: 0" in result.stdout, "import unchanged")
+    check(digest(emerald) == before, "import unchanged leaves the bytes")
+
+    # A spreadsheet's habits: a byte-order mark, every cell quoted, CRLF; one cell changed.
+    original = str(Path(folder) / "original.gba")
+    Path(original).write_bytes(Path(emerald).read_bytes())
+    rows[34][header.index("power")] = "40"
+    edited_path = str(Path(folder) / "edited.csv")
+    with open(edited_path, "w", newline="", encoding="utf-8-sig") as out:
+        csv.writer(out, quoting=csv.QUOTE_ALL, lineterminator="\r\n").writerows(rows)
+    result = run("import", emerald, edited_path, "--dry-run")
+    check(result.returncode == 0, "dry run exit code")
+    check(result.stdout.splitlines()[0] == "33 MOVE34 power: 0 -> 40", "dry run shows the change")
+    check("bytes to write: 9" in result.stdout, "dry run counts the bytes")
+    check(digest(emerald) == before, "dry run writes nothing")
+    result = run("import", emerald, edited_path)
+    check(result.returncode == 0, "import exit code")
+    check(result.stdout == "moves changed: 1\ncontest effects changed: 0\nbytes written: 9\n",
+          "import summary")
+    check(json.loads(run("dump", emerald).stdout)["moves"][33]["power"] == 40, "dump shows it")
+
+    # diff: nothing for an image and itself; the changed field otherwise.
+    result = run("diff", emerald, emerald)
+    check(result.returncode == 0 and result.stdout == "", "diff of an image with itself")
+    result = run("diff", original, emerald)
+    check(result.returncode == 1 and result.stdout == "33 MOVE34 power: 0 -> 40\n", "diff text")
+    result = run("diff", original, emerald, "--format", "json")
+    check(result.returncode == 1, "diff json exit code")
+    check(json.loads(result.stdout)["moves"] == [
+        {"index": 33, "name": "MOVE34", "changes": {"power": {"old": 0, "new": 40}}}],
+        "diff json")
+    firered0 = str(Path(folder) / "firered0.gba")
+    firered1 = str(Path(folder) / "firered1.gba")
+    run("test-image", firered0, "BPRE", "0")
+    run("test-image", firered1, "BPRE", "1")
+    check(run("diff", firered0, firered1).returncode == 0, "diff of two revisions of one game")
+    check(run("diff", emerald, firered0).returncode == 2, "diff of two games")
+    check(run("diff", emerald, str(Path(folder) / "missing.gba")).returncode == 2, "diff missing")
+    check(run("diff", emerald, unknown).returncode == 2, "diff unsupported")
+
+    # A refused table writes nothing and says where and why.
+    rows[34][header.index("power")] = "300"
+    with open(edited_path, "w", newline="", encoding="utf-8") as out:
+        csv.writer(out).writerows(rows)
+    after = digest(emerald)
+    result = run("import", emerald, edited_path)
+    check(result.returncode == 3, "refused import exit code")
+    check("Row 35 (move 33), column power: 300 is outside 0 to 255." in result.stderr,
+          "refusal message")
+    check(digest(emerald) == after, "a refused import writes nothing")
+    check(run("import", emerald, str(Path(folder) / "missing.csv")).returncode == 1,
+          "missing table")
+    check(run("import", str(Path(folder) / "missing.gba"), table_path).returncode == 1,
+          "missing image")
+    check(run("import", unknown, table_path).returncode == 2, "import into an unsupported image")
+    check(run("export", unknown).returncode == 2, "export of an unsupported image")
+    check(run("export", emerald, "-o", str(Path(folder) / "no" / "such.csv")).returncode == 1,
+          "export to a folder that does not exist")
+    check(run("--help").returncode == 0, "help")
+
+    for bad in [[], ["dump"], ["frobnicate", emerald], ["test-image", emerald, "BPEE", "256"],
+                ["export", emerald, "--format", "xml"], ["import", emerald],
+                ["diff", emerald, "--format", "csv", emerald]]:
         result = run(*bad)
-        check(result.returncode not in (0, None) and result.returncode > 0, "usage %r" % bad)
+        check(result.returncode == 64, "usage %r" % bad)
         check(len(result.stderr.strip().splitlines()) == 1, "one-line message for %r" % bad)
 
 print("brastel-tables: all checks passed")

@@ -49,5 +49,14 @@ TEST(QtFileFilterTest, DescriptionPatternPairsBecomeQtEntries) {
   EXPECT_EQ(QtFileFilter("Images|*.gba;*.agb"), QStringLiteral("Images (*.gba *.agb)"));
 }
 
+TEST(QtFileFilterTest, AFilterGivesTheExtensionOfItsFirstPattern) {
+  // The save dialog adds it to a name typed without one.
+  EXPECT_EQ(FilterExtension(QStringLiteral("Comma-separated values (*.csv)")), u"csv");
+  EXPECT_EQ(FilterExtension(QStringLiteral("JSON (*.json *.txt)")), u"json");
+  EXPECT_EQ(FilterExtension(QStringLiteral("Any File (*.*)")), QString());
+  EXPECT_EQ(FilterExtension(QStringLiteral("Any File (*)")), QString());
+  EXPECT_EQ(FilterExtension(QStringLiteral("No patterns")), QString());
+}
+
 }  // namespace
 }  // namespace brastel::qt

@@ -121,7 +121,7 @@ TEST(InterfaceTextTest, AFigureOrANameFillsItsPlace) {
       {TextId::JamLabel, kEnglish, "3", " Jam"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InterfaceText(c.id, c.language, c.value), Windows1252(c.text)) << c.text;
+    EXPECT_EQ(WithName(InterfaceText(c.id, c.language), c.value), Windows1252(c.text)) << c.text;
   }
 }
 

@@ -32,7 +32,7 @@ void PrintTo(const ContestClass& c, std::ostream* out) {
 namespace brastel::testing {
 namespace {
 
-enum class Operation { Save, Repoint, Uppercase, TitleCase, Lowercase };
+enum class Operation { Save, Repoint, Uppercase, TitleCase, Lowercase, Import };
 enum class FailurePoint { Open, FirstByte, SecondByte, MiddleByte, LastByte, Close };
 
 const char* Name(Operation op) {
@@ -47,6 +47,8 @@ const char* Name(Operation op) {
       return "TitleCase";
     case Operation::Lowercase:
       return "Lowercase";
+    case Operation::Import:
+      return "Import";
   }
   return "";
 }
@@ -143,6 +145,19 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
     } else if (op == Operation::Repoint) {
       owned = PointerRanges(rom, row);
       puts = kPointerOffsetBytes;
+    } else if (op == Operation::Import) {
+      // Three moves, each with a new name and a new power: their name slots and battle bytes.
+      std::string table = "index,name,power\r\n";
+      for (const int i : {row, (row + 1) % kMoveCount, (row + 7) % kMoveCount}) {
+        const MoveClass& move = rom.Moves[static_cast<std::size_t>(i)];
+        table += std::to_string(i) + ",IMPORTED," + std::to_string((move.power + 1) % 256) + "\r\n";
+        for (const auto& range :
+             SaveRanges(rom, i, -1, kStandardImageSize, MoveTexts{true, false})) {
+          owned.push_back(range);
+        }
+        puts += kNameSlotSize + kBattleBytesEdited;
+      }
+      WriteBytes(tablePath, Bytes(table.begin(), table.end()));
     } else {
       owned = NameRanges(rom);
       puts = kNameSlotSize * kMoveCount;
@@ -185,6 +200,11 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
         session.Dialog().OKButton->UserClick();
         if (session.Dialog().Visible()) session.Dialog().CancelButton->UserClick();
         break;
+      case Operation::Import:
+        session.port.files.push_back(tablePath);
+        session.port.answers.push_back(forms::MessageAnswer::Yes);
+        form.ImportMoves1->UserClick();
+        break;
       default:
         session.port.answers.push_back(forms::MessageAnswer::Yes);
         (op == Operation::Uppercase   ? form.Uppercase1
@@ -198,6 +218,7 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
 
   TempDir dir;
   std::string path = dir.File("image.gba");
+  std::string tablePath = dir.File("table.csv");
   Session session;
   int row = 0;
   Bytes before;
@@ -207,6 +228,7 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
 // Boxes the display of a move may show besides the one about the failed write.
 bool ShownWhileDisplaying(const std::string& text) {
   return text == PPWarningText || text == InterfaceText(TextId::ChangeCaseQuestion, kEnglish) ||
+         text == InterfaceText(TextId::ImportQuestion, kEnglish, {"3", "0"}) ||
          text == InterfaceText(TextId::Error, kEnglish) + ": GetTargetInt";
 }
 
@@ -255,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWriteAndFailure, WriteFaultTest,
     ::testing::Combine(::testing::Values("BPEE", "BPRE"),
                        ::testing::Values(Operation::Save, Operation::Repoint, Operation::Uppercase,
-                                         Operation::TitleCase, Operation::Lowercase),
+                                         Operation::TitleCase, Operation::Lowercase,
+                                         Operation::Import),
                        ::testing::Values(FailurePoint::Open, FailurePoint::FirstByte,
                                          FailurePoint::SecondByte, FailurePoint::MiddleByte,
                                          FailurePoint::LastByte, FailurePoint::Close)),

@@ -154,6 +154,12 @@ class ScenarioRun {
       }
       ClickMenu(*MainForm().Open1);
       port_.files.clear();
+    } else if (verb == "choose") {
+      Need(w, 2);
+      port_.files.push_back(Path(w[1]).string());
+    } else if (verb == "choose-cancel") {
+      Need(w, 1);
+      port_.files.push_back(std::nullopt);
     } else if (verb == "click") {
       Need(w, 2);
       Click(w[1]);

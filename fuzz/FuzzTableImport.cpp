@@ -1,0 +1,92 @@
+// Reads arbitrary text as a move table and imports it into the standard Emerald image held in
+// memory, the way a user would import a hand-edited or damaged spreadsheet.
+//
+// Input: when byte 0 is below 0x20, the rest follows the header row export writes, so that most
+// inputs are tables; otherwise the whole input is the file.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "document/ImageDocument.h"
+#include "document/TableExport.h"
+#include "document/TableReading.h"
+#include "image/MemoryFiles.h"
+#include "image/StandardTestImage.h"
+
+namespace {
+
+constexpr const char* kPath = "image.gba";
+
+void Check(bool condition, const char* what, long long a = 0, long long b = 0) {
+  if (condition) return;
+  std::fprintf(stderr, "invariant broken: %s (%lld, %lld)\n", what, a, b);
+  std::abort();
+}
+
+const std::vector<std::uint8_t>& Pristine() {
+  static const std::vector<std::uint8_t> image = brastel::MakeStandardTestImage("BPEE", 0);
+  return image;
+}
+
+const std::string& Header() {
+  static const std::string header = [] {
+    brastel::MemoryFiles files;
+    files.Put(kPath, Pristine());
+    brastel::ImageDocument document(files);
+    document.Open(kPath);
+    const std::string csv = brastel::ExportCsv(document.Image());
+    return csv.substr(0, csv.find("\r\n") + 2);
+  }();
+  return header;
+}
+
+bool Written(const brastel::MemoryFiles& files) {
+  const brastel::MemoryFiles::WriteLog* writes = files.Writes(kPath);
+  return writes != nullptr && !writes->empty();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  if (!text.empty() && static_cast<unsigned char>(text[0]) < 0x20) text = Header() + text.substr(1);
+
+  const brastel::TableReading reading = brastel::ReadTableText(text);
+  if (reading.refusal) {
+    Check(reading.rows.moves.empty() && reading.rows.effects.empty(), "a refusal keeps rows");
+    return 0;
+  }
+
+  static brastel::MemoryFiles files;
+  files.Put(kPath, Pristine());
+  brastel::ImageDocument document(files);
+  Check(document.Open(kPath).game != nullptr, "the standard image opens");
+
+  const brastel::ImportOutcome dry =
+      document.ImportTable(reading.rows, brastel::ImportMode::DryRun);
+  Check(!Written(files), "a dry run writes");
+  const brastel::ImportOutcome real = document.ImportTable(reading.rows);
+  Check(dry.refusal.has_value() == real.refusal.has_value(), "dry run and import disagree");
+  if (real.refusal) {
+    Check(!Written(files) && *files.Find(kPath) == Pristine(), "a refused table was written");
+    return 0;
+  }
+  Check(real.write == brastel::WriteOutcome::Written, "the write failed");
+  Check(real.MovesChanged() == dry.MovesChanged(), "moves counted", real.MovesChanged(),
+        dry.MovesChanged());
+  Check(real.bytesWritten == dry.bytesWritten, "bytes counted", real.bytesWritten,
+        dry.bytesWritten);
+  Check(Written(files) == (real.bytesWritten > 0), "bytes written without a write");
+  Check(document.Moves() == real.plan.moves, "the file holds the plan");
+
+  // What the table says now holds: the same table again changes nothing.
+  const brastel::ImportOutcome again = document.ImportTable(reading.rows);
+  Check(!again.refusal, "the same table refused the second time");
+  Check(again.MovesChanged() == 0 && again.EffectsChanged() == 0, "the same table changes more",
+        again.MovesChanged(), again.EffectsChanged());
+  return 0;
+}

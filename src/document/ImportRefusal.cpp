@@ -1,0 +1,99 @@
+#include "document/ImportRefusal.h"
+
+#include "vocabulary/InterfaceText.h"
+
+namespace brastel {
+
+namespace {
+
+TextId RuleText(ImportRule rule) {
+  switch (rule) {
+    case ImportRule::NotUtf8:
+      return TextId::RuleNotUtf8;
+    case ImportRule::UnclosedQuote:
+      return TextId::RuleUnclosedQuote;
+    case ImportRule::StrayQuote:
+      return TextId::RuleStrayQuote;
+    case ImportRule::NotJson:
+      return TextId::RuleNotJson;
+    case ImportRule::NotJsonObject:
+      return TextId::RuleNotJsonObject;
+    case ImportRule::NotList:
+      return TextId::RuleNotList;
+    case ImportRule::NotObject:
+      return TextId::RuleNotObject;
+    case ImportRule::NoIndexColumn:
+      return TextId::RuleNoIndexColumn;
+    case ImportRule::UnknownColumn:
+      return TextId::RuleUnknownColumn;
+    case ImportRule::DuplicateColumn:
+      return TextId::RuleDuplicateColumn;
+    case ImportRule::UnnamedColumn:
+      return TextId::RuleUnnamedColumn;
+    case ImportRule::CellCount:
+      return TextId::RuleCellCount;
+    case ImportRule::Empty:
+      return TextId::RuleEmpty;
+    case ImportRule::NotNumber:
+      return TextId::RuleNotNumber;
+    case ImportRule::OutOfRange:
+      return TextId::RuleOutOfRange;
+    case ImportRule::NotText:
+      return TextId::RuleNotText;
+    case ImportRule::NotListed:
+      return TextId::RuleNotListed;
+    case ImportRule::BadCharacter:
+      return TextId::RuleBadCharacter;
+    case ImportRule::NameTooLong:
+      return TextId::RuleNameTooLong;
+    case ImportRule::DescriptionTooLong:
+      return TextId::RuleDescriptionTooLong;
+    case ImportRule::NoContests:
+      return TextId::RuleNoContests;
+    case ImportRule::Disagree:
+      return TextId::RuleDisagree;
+    case ImportRule::GivenTwice:
+      return TextId::RuleGivenTwice;
+    case ImportRule::ReadOnly:
+      return TextId::RuleReadOnly;
+    case ImportRule::SharesDescription:
+      return TextId::RuleSharesDescription;
+  }
+  return TextId::RuleNotJson;
+}
+
+std::string PlaceText(const ImportRefusal& refusal, int language) {
+  const std::vector<std::string> numbers{std::to_string(refusal.number),
+                                         std::to_string(refusal.index)};
+  switch (refusal.place) {
+    case ImportPlace::File:
+      return InterfaceText(TextId::PlaceFile, language);
+    case ImportPlace::Line:
+      return InterfaceText(TextId::PlaceLine, language, numbers);
+    case ImportPlace::Row:
+      return InterfaceText(refusal.index >= 0 ? TextId::PlaceRowMove : TextId::PlaceRow, language,
+                           numbers);
+    case ImportPlace::MoveEntry:
+      return InterfaceText(TextId::PlaceMoveEntry, language, numbers);
+    case ImportPlace::EffectEntry:
+      return InterfaceText(TextId::PlaceEffectEntry, language, numbers);
+    case ImportPlace::Move:
+      return InterfaceText(TextId::PlaceMove, language, numbers);
+    case ImportPlace::Effect:
+      return InterfaceText(TextId::PlaceEffect, language, numbers);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string RefusalText(const ImportRefusal& refusal, int language) {
+  const std::string place = PlaceText(refusal, language);
+  const std::string rule = InterfaceText(RuleText(refusal.rule), language, refusal.values);
+  if (refusal.column.empty()) {
+    return InterfaceText(TextId::RefusalWithoutColumn, language, {place, rule});
+  }
+  return InterfaceText(TextId::RefusalWithColumn, language, {place, refusal.column, rule});
+}
+
+}  // namespace brastel

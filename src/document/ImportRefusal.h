@@ -1,0 +1,65 @@
+#pragma once
+// Why a table was refused: where in the file, which column, and which rule, as data, so that
+// the window can say it in the user's language and the command line in English.
+
+#include <string>
+#include <vector>
+
+namespace brastel {
+
+enum class ImportPlace {
+  File,         // the file as a whole
+  Line,         // a line of the file
+  Row,          // a row of a CSV table (the header is row 1)
+  MoveEntry,    // an entry of a JSON "moves" list (from 1) whose index is not known
+  EffectEntry,  // an entry of a JSON "contestEffects" list (from 1) whose index is not known
+  Move,         // the move of that index
+  Effect,       // the contest effect of that index
+};
+
+enum class ImportRule {
+  NotUtf8,             // the file is not UTF-8 text
+  UnclosedQuote,       // a quoted cell runs to the end of the file
+  StrayQuote,          // a quote inside a cell that is not quoted whole
+  NotJson,             // the text is not JSON
+  NotJsonObject,       // the JSON is not one object
+  NotList,             // a key that must hold a list
+  NotObject,           // a list entry that must be an object
+  NoIndexColumn,       // the table has no index column
+  UnknownColumn,       // a column or key the table does not have
+  DuplicateColumn,     // a column named twice in the header
+  UnnamedColumn,       // a column without a name holds values
+  CellCount,           // values[0] cells in a row whose header has values[1]
+  Empty,               // a number, or an item of a list, is missing
+  NotNumber,           // values[0] is not a whole number
+  OutOfRange,          // values[0] lies outside values[1]..values[2]
+  NotText,             // a JSON value where a text belongs
+  NotListed,           // values[0] is no item of the column's list
+  BadCharacter,        // values[0] is not a character the game can write
+  NameTooLong,         // values[0] game characters, at most values[1]
+  DescriptionTooLong,  // values[0] game characters, room values[1]
+  NoContests,          // a contest value for a game without contest tables
+  Disagree,            // column values[0] (holding values[1]) gives another value
+  GivenTwice,          // the move or effect is given a second time
+  ReadOnly,            // a contest-effect description, which Brastel never writes
+  SharesDescription,   // the description written would change move values[0]'s
+};
+
+struct ImportRefusal {
+  ImportPlace place = ImportPlace::File;
+  // The line, row or entry (from 1), or the index of the move or contest effect.
+  int number = 0;
+  // For a row or entry: the move or contest effect it names, when known; -1 otherwise.
+  int index = -1;
+  // The column or key; empty when the rule concerns none.
+  std::string column;
+  ImportRule rule = ImportRule::NotJson;
+  // Windows-1252 texts the rule's message quotes.
+  std::vector<std::string> values;
+};
+
+// The refusal as a sentence in language (Windows-1252), e.g. "Row 35 (move 33), column
+// power: 300 is outside 0 to 255."
+std::string RefusalText(const ImportRefusal& refusal, int language);
+
+}  // namespace brastel

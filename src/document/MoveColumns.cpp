@@ -1,0 +1,195 @@
+#include "document/MoveColumns.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "text/Windows1252.h"
+#include "vocabulary/GameVocabulary.h"
+
+namespace brastel {
+
+namespace {
+
+constexpr std::int64_t kByteHigh = 255;
+
+using enum CellKind;
+
+const std::array<ColumnInfo, kMoveColumnCount> kColumns{{
+    {"index", Number, 0, kMoveCount - 1},
+    {"name", Text},
+    {"effect", Number, 0, kByteHigh},
+    {"power", Number, 0, kByteHigh},
+    {"type", Number, 0, kByteHigh},
+    {"accuracy", Number, 0, kByteHigh},
+    {"pp", Number, 0, kByteHigh},
+    {"effectAccuracy", Number, 0, kByteHigh},
+    {"target", Number, 0, kByteHigh},
+    {"priority", Number, -128, 127},
+    {"flags", Number, 0, kByteHigh},
+    {"descOffset", Number, 0, 0xFFFFFF},
+    {"room", Shown},
+    {"description", Text},
+    {"contestEffect", Number, 0, kByteHigh, true},
+    {"contestType", Number, 0, kByteHigh, true},
+    {"typeName", Listed, 0, 0},
+    {"effectName", Listed, 0, 0},
+    {"targetName", Listed, 0, 0},
+    {"contact", Number, 0, 1},
+    {"protect", Number, 0, 1},
+    {"magicCoat", Number, 0, 1},
+    {"snatch", Number, 0, 1},
+    {"mirrorMove", Number, 0, 1},
+    {"kingsRock", Number, 0, 1},
+    {"contestTypeName", Listed, 0, 0, true},
+}};
+
+// The English items of the list a Listed column reads, as UTF-8.
+const std::vector<std::string>& ListItems(MoveColumn column) {
+  static const auto convert = [](const VocabularyList& list) {
+    std::vector<std::string> items;
+    for (const std::string& item : list[kEnglish]) items.push_back(Windows1252ToUtf8(item));
+    return items;
+  };
+  static const std::vector<std::string> types = convert(TypeNames);
+  static const std::vector<std::string> effects = convert(EffectNames);
+  static const std::vector<std::string> targets = convert(TargetNames);
+  static const std::vector<std::string> contestTypes = convert(ContestTypeNames);
+  static const std::vector<std::string> none;
+  switch (column) {
+    case MoveColumn::TypeName:
+      return types;
+    case MoveColumn::EffectName:
+      return effects;
+    case MoveColumn::TargetName:
+      return targets;
+    case MoveColumn::ContestTypeName:
+      return contestTypes;
+    default:
+      return none;
+  }
+}
+
+// Item index of a list; the empty text for a value the list has no item for.
+std::string ItemOf(MoveColumn column, int index) {
+  const std::vector<std::string>& items = ListItems(column);
+  if (index < 0 || index >= static_cast<int>(items.size())) return {};
+  return items[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+const ColumnInfo& Column(MoveColumn column) {
+  return kColumns[static_cast<std::size_t>(column)];
+}
+
+std::optional<MoveColumn> FindMoveColumn(std::string_view key) {
+  for (int c = 0; c < kMoveColumnCount; ++c) {
+    if (kColumns[static_cast<std::size_t>(c)].key == key) return static_cast<MoveColumn>(c);
+  }
+  return std::nullopt;
+}
+
+std::uint8_t FlagBit(MoveColumn column) {
+  switch (column) {
+    case MoveColumn::Contact:
+      return 0x01;
+    case MoveColumn::Protect:
+      return 0x02;
+    case MoveColumn::MagicCoat:
+      return 0x04;
+    case MoveColumn::Snatch:
+      return 0x08;
+    case MoveColumn::MirrorMove:
+      return 0x10;
+    case MoveColumn::KingsRock:
+      return 0x20;
+    default:
+      return 0;
+  }
+}
+
+std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
+  const MoveClass& move = image.Moves[static_cast<std::size_t>(i)];
+  const bool contests = image.Offsets.HasContestTables();
+  if (Column(column).contest && !contests) return {};
+  switch (column) {
+    case MoveColumn::Index:
+      return std::to_string(i);
+    case MoveColumn::Name:
+      return Windows1252ToUtf8(move.name);
+    case MoveColumn::Effect:
+      return std::to_string(move.effect);
+    case MoveColumn::Power:
+      return std::to_string(move.power);
+    case MoveColumn::Type:
+      return std::to_string(move.type);
+    case MoveColumn::Accuracy:
+      return std::to_string(move.accuracy);
+    case MoveColumn::PP:
+      return std::to_string(move.pp);
+    case MoveColumn::EffectAccuracy:
+      return std::to_string(move.effectAccuracy);
+    case MoveColumn::Target:
+      return std::to_string(move.target);
+    case MoveColumn::Priority:
+      return std::to_string(move.priority);
+    case MoveColumn::Flags:
+      return std::to_string(move.flags.Value());
+    case MoveColumn::DescOffset:
+      return std::to_string(move.descOffset);
+    case MoveColumn::Room:
+      return std::to_string(move.room);
+    case MoveColumn::Description:
+      return Windows1252ToUtf8(move.description);
+    case MoveColumn::ContestEffect:
+      return std::to_string(move.contestEffect);
+    case MoveColumn::ContestType:
+      return std::to_string(move.contestType);
+    case MoveColumn::TypeName:
+      return ItemOf(column, move.type);
+    case MoveColumn::EffectName:
+      return ItemOf(column, move.effect);
+    case MoveColumn::TargetName:
+      return ItemOf(column, GetTargetInt(move.target));
+    case MoveColumn::ContestTypeName:
+      return ItemOf(column, move.contestType);
+    case MoveColumn::Contact:
+    case MoveColumn::Protect:
+    case MoveColumn::MagicCoat:
+    case MoveColumn::Snatch:
+    case MoveColumn::MirrorMove:
+    case MoveColumn::KingsRock:
+      return (move.flags.Value() & FlagBit(column)) != 0 ? "1" : "0";
+  }
+  return {};
+}
+
+std::optional<std::uint8_t> ListedValue(MoveColumn column, std::string_view name) {
+  // A table names a value on every row: the lists are looked up by name, not searched.
+  using Index = std::unordered_map<std::string_view, std::uint8_t>;
+  static const auto index = [](MoveColumn list) {
+    Index found;
+    const std::vector<std::string>& items = ListItems(list);
+    // The first item of a name wins, as a search from the top of the list would find it.
+    for (std::size_t k = items.size(); k-- > 0;) {
+      found[items[k]] = list == MoveColumn::TargetName ? GetTargetChar(static_cast<int>(k))
+                                                       : static_cast<std::uint8_t>(k);
+    }
+    return found;
+  };
+  static const Index types = index(MoveColumn::TypeName);
+  static const Index effects = index(MoveColumn::EffectName);
+  static const Index targets = index(MoveColumn::TargetName);
+  static const Index contestTypes = index(MoveColumn::ContestTypeName);
+  const Index* names = column == MoveColumn::TypeName          ? &types
+                       : column == MoveColumn::EffectName      ? &effects
+                       : column == MoveColumn::TargetName      ? &targets
+                       : column == MoveColumn::ContestTypeName ? &contestTypes
+                                                               : nullptr;
+  if (names == nullptr) return std::nullopt;
+  const auto found = names->find(name);
+  if (found == names->end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace brastel

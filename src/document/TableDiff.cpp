@@ -1,0 +1,112 @@
+#include "document/TableDiff.h"
+
+#include "text/Windows1252.h"
+
+namespace brastel {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Field {
+  const char* key;
+  TableValue (*value)(const MoveClass&);
+  bool contest;
+};
+
+TableValue Text(const std::string& text) {
+  return Windows1252ToUtf8(text);
+}
+
+// The dump's keys of a move, in its order, less the index.
+const Field kMoveFields[] = {
+    {"name", [](const MoveClass& m) { return Text(m.name); }, false},
+    {"effect", [](const MoveClass& m) { return TableValue{m.effect}; }, false},
+    {"power", [](const MoveClass& m) { return TableValue{m.power}; }, false},
+    {"type", [](const MoveClass& m) { return TableValue{m.type}; }, false},
+    {"accuracy", [](const MoveClass& m) { return TableValue{m.accuracy}; }, false},
+    {"pp", [](const MoveClass& m) { return TableValue{m.pp}; }, false},
+    {"effectAccuracy", [](const MoveClass& m) { return TableValue{m.effectAccuracy}; }, false},
+    {"target", [](const MoveClass& m) { return TableValue{m.target}; }, false},
+    {"priority", [](const MoveClass& m) { return TableValue{m.priority}; }, false},
+    {"flags", [](const MoveClass& m) { return TableValue{m.flags.Value()}; }, false},
+    {"descOffset", [](const MoveClass& m) { return TableValue{m.descOffset}; }, false},
+    {"room", [](const MoveClass& m) { return TableValue{m.room}; }, false},
+    {"description", [](const MoveClass& m) { return Text(m.description); }, false},
+    {"contestEffect", [](const MoveClass& m) { return TableValue{m.contestEffect}; }, true},
+    {"contestType", [](const MoveClass& m) { return TableValue{m.contestType}; }, true},
+};
+
+Json ValueJson(const TableValue& value) {
+  if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
+  return std::get<std::string>(value);
+}
+
+std::string ValueText(const TableValue& value) {
+  if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
+  return Json(std::get<std::string>(value)).dump();
+}
+
+}  // namespace
+
+std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b) {
+  const bool contests = a.contests && b.contests;
+  std::vector<FieldChange> changes;
+  for (int i = 0; i < kMoveCount; ++i) {
+    const MoveClass& before = a.moves[static_cast<std::size_t>(i)];
+    const MoveClass& after = b.moves[static_cast<std::size_t>(i)];
+    if (before == after) continue;
+    for (const Field& field : kMoveFields) {
+      if (field.contest && !contests) continue;
+      TableValue old = field.value(before);
+      TableValue now = field.value(after);
+      if (old == now) continue;
+      changes.push_back(
+          {false, i, Windows1252ToUtf8(before.name), field.key, std::move(old), std::move(now)});
+    }
+  }
+  if (!contests) return changes;
+  for (int e = 0; e < kContestEffectCount; ++e) {
+    const ContestClass& before = a.effects[static_cast<std::size_t>(e)];
+    const ContestClass& after = b.effects[static_cast<std::size_t>(e)];
+    if (before.description != after.description) {
+      changes.push_back(
+          {true, e, "", "description", Text(before.description), Text(after.description)});
+    }
+    if (before.appeal != after.appeal) {
+      changes.push_back(
+          {true, e, "", "appeal", std::int64_t{before.appeal}, std::int64_t{after.appeal}});
+    }
+    if (before.jam != after.jam) {
+      changes.push_back({true, e, "", "jam", std::int64_t{before.jam}, std::int64_t{after.jam}});
+    }
+  }
+  return changes;
+}
+
+std::string ChangeLine(const FieldChange& change) {
+  const std::string record = change.contestEffect
+                                 ? "contest effect " + std::to_string(change.index)
+                                 : std::to_string(change.index) + " " + change.name;
+  return record + " " + change.field + ": " + ValueText(change.before) + " -> " +
+         ValueText(change.after);
+}
+
+Json DiffJson(const std::vector<FieldChange>& changes) {
+  Json moves = Json::array();
+  Json effects = Json::array();
+  for (const FieldChange& change : changes) {
+    Json& list = change.contestEffect ? effects : moves;
+    if (list.empty() || list.back()["index"] != change.index) {
+      Json entry{{"index", change.index}};
+      if (!change.contestEffect) entry["name"] = change.name;
+      entry["changes"] = Json::object();
+      list.push_back(std::move(entry));
+    }
+    list.back()["changes"][change.field] =
+        Json{{"old", ValueJson(change.before)}, {"new", ValueJson(change.after)}};
+  }
+  return Json{{"moves", std::move(moves)}, {"contestEffects", std::move(effects)}};
+}
+
+}  // namespace brastel

@@ -1,0 +1,90 @@
+#include "document/TableExport.h"
+
+#include "document/MoveColumns.h"
+#include "text/Csv.h"
+#include "text/Windows1252.h"
+
+namespace brastel {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The six table offsets in the order of the tables: names, battle data, description
+// pointers, contest data, contest descriptions, contest effects.
+Json OffsetsJson(const TableOffsets& offsets) {
+  return Json::array({offsets.NamesOffset, offsets.DataOffset, offsets.DescPointersOffset,
+                      offsets.ContestDataOffset, offsets.ContestDescsOffset,
+                      offsets.ContestEffectsOffset});
+}
+
+Json MovesJson(const GameImage& image) {
+  Json moves = Json::array();
+  for (int i = 0; i < kMoveCount; ++i) {
+    const MoveClass& move = image.Moves[static_cast<std::size_t>(i)];
+    moves.push_back(Json{{"index", i},
+                         {"name", Windows1252ToUtf8(move.name)},
+                         {"effect", move.effect},
+                         {"power", move.power},
+                         {"type", move.type},
+                         {"accuracy", move.accuracy},
+                         {"pp", move.pp},
+                         {"effectAccuracy", move.effectAccuracy},
+                         {"target", move.target},
+                         {"priority", static_cast<int>(move.priority)},
+                         {"flags", move.flags.Value()},
+                         {"descOffset", move.descOffset},
+                         {"room", move.room},
+                         {"description", Windows1252ToUtf8(move.description)},
+                         {"contestEffect", move.contestEffect},
+                         {"contestType", move.contestType}});
+  }
+  return moves;
+}
+
+Json ContestEffectsJson(const GameImage& image) {
+  Json effects = Json::array();
+  if (!image.Offsets.HasContestTables()) return effects;
+  for (int e = 0; e < kContestEffectCount; ++e) {
+    const ContestClass& effect = image.ContestEffects[static_cast<std::size_t>(e)];
+    effects.push_back(Json{{"index", e},
+                           {"description", Windows1252ToUtf8(effect.description)},
+                           {"appeal", effect.appeal},
+                           {"jam", effect.jam}});
+  }
+  return effects;
+}
+
+}  // namespace
+
+Json DumpObject(const ImageHeader& header, const GameImage* image) {
+  return Json{{"code", Windows1252ToUtf8(header.code)},
+              {"version", header.version},
+              {"supported", image != nullptr},
+              {"caption",
+               Windows1252ToUtf8("Brastel - " + header.code + " " + RevisionText(header.version))},
+              {"offsets", OffsetsJson(image != nullptr ? image->Offsets : TableOffsets{})},
+              {"moves", image != nullptr ? MovesJson(*image) : Json::array()},
+              {"contestEffects", image != nullptr ? ContestEffectsJson(*image) : Json::array()}};
+}
+
+std::string ExportJson(const ImageHeader& header, const GameImage& image) {
+  return DumpObject(header, &image).dump(2) + "\n";
+}
+
+std::string ExportCsv(const GameImage& image) {
+  CsvRecord cells(kMoveColumnCount);
+  for (int c = 0; c < kMoveColumnCount; ++c) {
+    cells[static_cast<std::size_t>(c)] = Column(static_cast<MoveColumn>(c)).key;
+  }
+  std::string text = CsvLine(cells);
+  for (int i = 0; i < kMoveCount; ++i) {
+    for (int c = 0; c < kMoveColumnCount; ++c) {
+      cells[static_cast<std::size_t>(c)] = ExportCell(image, i, static_cast<MoveColumn>(c));
+    }
+    text += CsvLine(cells);
+  }
+  return text;
+}
+
+}  // namespace brastel

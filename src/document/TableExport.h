@@ -1,0 +1,21 @@
+#pragma once
+// The move table of an image as a file: the dump object (JSON) that `brastel-tables dump`
+// prints, and the CSV table with one row per move.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "image/GameImage.h"
+#include "image/ImageLoading.h"
+
+namespace brastel {
+
+// code, version, supported, caption, offsets, moves, contestEffects. An image that is not
+// supported (image nullptr) has no offsets and no moves.
+nlohmann::ordered_json DumpObject(const ImageHeader& header, const GameImage* image);
+// The dump object, indented, with a final line feed.
+std::string ExportJson(const ImageHeader& header, const GameImage& image);
+// A header row with every column, then one row per move in index order; CRLF line ends.
+std::string ExportCsv(const GameImage& image);
+
+}  // namespace brastel

@@ -1,0 +1,403 @@
+#include "document/TableImport.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "document/ImageDocument.h"
+#include "image/ImageLayout.h"
+#include "text/TokenString.h"
+#include "text/Windows1252.h"
+
+namespace brastel {
+
+namespace {
+
+using Values = std::vector<std::string>;
+
+// Thrown by the first broken rule; PlanImport turns it into the refusal.
+struct Refused {
+  ImportRefusal refusal;
+};
+
+// How the messages about one row or entry name it.
+struct RowName {
+  ImportPlace place = ImportPlace::File;
+  int number = 0;
+  int index = -1;
+
+  [[noreturn]] void Refuse(std::string_view column, ImportRule rule, Values values = {}) const {
+    throw Refused{
+        ImportRefusal{place, number, index, Utf8ToWindows1252(column), rule, std::move(values)}};
+  }
+  [[noreturn]] void Refuse(MoveColumn column, ImportRule rule, Values values = {}) const {
+    Refuse(Column(column).key, rule, std::move(values));
+  }
+};
+
+RowName NameOfRow(TableFormat format, const MoveRow& row, int index) {
+  if (format == TableFormat::Csv) return {ImportPlace::Row, row.number, index};
+  if (index >= 0) return {ImportPlace::Move, index};
+  return {ImportPlace::MoveEntry, row.number};
+}
+
+int DigitValue(char c, int base) {
+  int value = 16;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+// A whole number in decimal, or hexadecimal after 0x, with an optional minus sign; held at a
+// ceiling far above every column's range instead of overflowing.
+std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) return std::nullopt;
+  constexpr std::int64_t kCeiling = std::int64_t{1} << 40;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    const int digit = DigitValue(c, base);
+    if (digit < 0) return std::nullopt;
+    value = std::min(kCeiling, value * base + digit);
+  }
+  return negative ? -value : value;
+}
+
+std::int64_t NumberIn(const RowName& name, std::string_view column, const std::string& cell,
+                      std::int64_t low, std::int64_t high) {
+  if (cell.empty()) name.Refuse(column, ImportRule::Empty);
+  const std::optional<std::int64_t> value = ParseWholeNumber(cell);
+  if (!value) name.Refuse(column, ImportRule::NotNumber, {Utf8ToWindows1252(cell)});
+  if (*value < low || *value > high) {
+    name.Refuse(column, ImportRule::OutOfRange,
+                {Utf8ToWindows1252(cell), std::to_string(low), std::to_string(high)});
+  }
+  return *value;
+}
+
+std::int64_t NumberCell(const RowName& name, MoveColumn column, const std::string& cell) {
+  const ColumnInfo& info = Column(column);
+  return NumberIn(name, info.key, cell, info.low, info.high);
+}
+
+// One character of the UTF-8 text from p, as the message names it: itself, or U+XXXX when
+// Windows-1252 has no byte for it.
+std::string CharacterAt(std::string_view utf8, std::size_t p, std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(utf8[p]);
+  length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  length = std::min(length, utf8.size() - p);
+  const std::string_view character = utf8.substr(p, length);
+  if (CrossesToWindows1252(character)) return Utf8ToWindows1252(character);
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
+  }
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(code));
+  return buffer;
+}
+
+// The cell as a game text of at most room game characters, each of which the game can write
+// and read back as it was.
+std::string GameText(const RowName& name, MoveColumn column, const std::string& cell, int room,
+                     ImportRule tooLong) {
+  for (std::size_t p = 0, length = 0; p < cell.size(); p += length) {
+    const std::string character = CharacterAt(cell, p, length);
+    if (character.starts_with("U+")) name.Refuse(column, ImportRule::BadCharacter, {character});
+  }
+  const std::string text = Utf8ToWindows1252(cell);
+  int count = 0;
+  for (std::size_t p = 0; p < text.size(); ++count) {
+    const std::size_t length = TokenLength(text, p);
+    const std::string_view token(text.data() + p, length);
+    const std::uint8_t b = EncodeToken(token);
+    // The terminator would end the text there; the fallback byte stands for a token the game
+    // has no byte for (or, as "?" itself, for the question mark).
+    if (b == Terminator || (b == FallbackByte && token != "?")) {
+      // A line break or another control character is named by its code, not shown raw.
+      const auto first = static_cast<unsigned char>(token.front());
+      std::string shown(token);
+      if (length == 1 && (first < 0x20 || first == 0x7F)) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "U+%04X", first);
+        shown = buffer;
+      }
+      name.Refuse(column, ImportRule::BadCharacter, {shown});
+    }
+    p += length;
+  }
+  if (count > room) {
+    name.Refuse(column, tooLong, {std::to_string(count), std::to_string(std::max(room, 0))});
+  }
+  return text;
+}
+
+// The most appeal or jam the window takes: stored as ten times that, it still fits a byte.
+constexpr std::int64_t kMaxTenths = 25;
+
+class Planner {
+ public:
+  Planner(ImageDocument& document, const TableRows& rows, ImportPlan& plan)
+      : document_(document),
+        image_(document.Image()),
+        rows_(rows),
+        plan_(plan),
+        contests_(document.HasContestTables()) {}
+
+  void Run() {
+    plan_.moves = image_.Moves;
+    plan_.effects = image_.ContestEffects;
+    for (const MoveRow& row : rows_.moves) {
+      const int index = RowIndex(row);
+      const RowName name = NameOfRow(rows_.format, row, index);
+      if (rowNames_[static_cast<std::size_t>(index)])
+        name.Refuse(MoveColumn::Index, ImportRule::GivenTwice);
+      rowNames_[static_cast<std::size_t>(index)] = name;
+      ApplyRow(row, index, name);
+    }
+    std::array<bool, kContestEffectCount> effectSeen{};
+    for (const EffectRow& row : rows_.effects) ApplyEffectRow(row, effectSeen);
+    CollectChanges();
+    CheckDescriptionsApart();
+  }
+
+ private:
+  int RowIndex(const MoveRow& row) const {
+    const RowName name = NameOfRow(rows_.format, row, -1);
+    const std::optional<std::string>& cell = row.Cell(MoveColumn::Index);
+    if (!cell) name.Refuse(MoveColumn::Index, ImportRule::Empty);
+    return static_cast<int>(NumberCell(name, MoveColumn::Index, *cell));
+  }
+
+  // The cell of column when it is an edit: given, and not what export writes for the image.
+  const std::string* Edited(const MoveRow& row, int i, const RowName& name, MoveColumn column) {
+    const std::optional<std::string>& cell = row.Cell(column);
+    if (!cell || *cell == ExportCell(image_, i, column)) return nullptr;
+    if (Column(column).contest && !contests_) {
+      // The dump of such a game still holds the two contest numbers the editor keeps.
+      const MoveClass& move = image_.Moves[static_cast<std::size_t>(i)];
+      const int kept = column == MoveColumn::ContestEffect ? move.contestEffect : move.contestType;
+      if (*cell == std::to_string(kept)) return nullptr;
+      name.Refuse(column, ImportRule::NoContests);
+    }
+    return &*cell;
+  }
+
+  // A value that a number column and, where there is one, its readable column may give: the
+  // number column wins where the table has it, and the two must agree where a row gives both.
+  std::int64_t Value(const MoveRow& row, int i, const RowName& name, MoveColumn numberColumn,
+                     std::optional<MoveColumn> listColumn, std::int64_t current) {
+    std::optional<std::int64_t> byNumber;
+    const std::optional<std::string>& numberCell = row.Cell(numberColumn);
+    if (numberCell) {
+      const std::string* edited = Edited(row, i, name, numberColumn);
+      byNumber = edited != nullptr ? NumberCell(name, numberColumn, *edited) : current;
+    }
+    std::optional<std::int64_t> byName;
+    if (listColumn) {
+      const std::optional<std::string>& cell = row.Cell(*listColumn);
+      if (cell && !cell->empty()) {
+        if (Column(*listColumn).contest && !contests_)
+          name.Refuse(*listColumn, ImportRule::NoContests);
+        const std::optional<std::uint8_t> listed = ListedValue(*listColumn, *cell);
+        if (!listed) name.Refuse(*listColumn, ImportRule::NotListed, {Utf8ToWindows1252(*cell)});
+        byName = *listed;
+      }
+    }
+    if (byNumber && byName && *byNumber != *byName) {
+      name.Refuse(*listColumn, ImportRule::Disagree,
+                  {std::string(Column(numberColumn).key), Utf8ToWindows1252(*numberCell)});
+    }
+    return byNumber ? *byNumber : byName ? *byName : current;
+  }
+
+  std::uint8_t Byte(const MoveRow& row, int i, const RowName& name, MoveColumn numberColumn,
+                    std::optional<MoveColumn> listColumn, std::uint8_t current) {
+    return static_cast<std::uint8_t>(Value(row, i, name, numberColumn, listColumn, current));
+  }
+
+  // The flags byte, and the six flag columns that say its bits 0x01 to 0x20 one by one.
+  std::uint8_t Flags(const MoveRow& row, int i, const RowName& name, std::uint8_t current) {
+    const std::optional<std::string>& byteCell = row.Cell(MoveColumn::Flags);
+    std::optional<std::uint8_t> byByte;
+    if (byteCell) byByte = Byte(row, i, name, MoveColumn::Flags, std::nullopt, current);
+    auto flags = current;
+    for (MoveColumn column : {MoveColumn::Contact, MoveColumn::Protect, MoveColumn::MagicCoat,
+                              MoveColumn::Snatch, MoveColumn::MirrorMove, MoveColumn::KingsRock}) {
+      const std::optional<std::string>& cell = row.Cell(column);
+      if (!cell || cell->empty()) continue;
+      const bool set = NumberCell(name, column, *cell) != 0;
+      const std::uint8_t bit = FlagBit(column);
+      if (byByte && ((*byByte & bit) != 0) != set) {
+        name.Refuse(column, ImportRule::Disagree, {"flags", Utf8ToWindows1252(*byteCell)});
+      }
+      flags = static_cast<std::uint8_t>(set ? flags | bit : flags & ~bit);
+    }
+    return byByte ? *byByte : flags;
+  }
+
+  void ApplyRow(const MoveRow& row, int i, const RowName& name) {
+    const MoveClass& before = image_.Moves[static_cast<std::size_t>(i)];
+    MoveClass& move = plan_.moves[static_cast<std::size_t>(i)];
+
+    if (const std::string* cell = Edited(row, i, name, MoveColumn::Name)) {
+      move.name = GameText(name, MoveColumn::Name, *cell, kNameLength, ImportRule::NameTooLong);
+    }
+    move.effect = Byte(row, i, name, MoveColumn::Effect, MoveColumn::EffectName, before.effect);
+    move.power = Byte(row, i, name, MoveColumn::Power, std::nullopt, before.power);
+    move.type = Byte(row, i, name, MoveColumn::Type, MoveColumn::TypeName, before.type);
+    move.accuracy = Byte(row, i, name, MoveColumn::Accuracy, std::nullopt, before.accuracy);
+    move.pp = Byte(row, i, name, MoveColumn::PP, std::nullopt, before.pp);
+    move.effectAccuracy =
+        Byte(row, i, name, MoveColumn::EffectAccuracy, std::nullopt, before.effectAccuracy);
+    move.target = Byte(row, i, name, MoveColumn::Target, MoveColumn::TargetName, before.target);
+    move.priority = static_cast<std::int8_t>(
+        Value(row, i, name, MoveColumn::Priority, std::nullopt, before.priority));
+    move.flags = MoveFlags(Flags(row, i, name, before.flags.Value()));
+
+    if (const std::string* cell = Edited(row, i, name, MoveColumn::DescOffset)) {
+      const auto offset =
+          static_cast<std::int32_t>(NumberCell(name, MoveColumn::DescOffset, *cell));
+      if (offset != before.descOffset) {
+        // As the pointer dialog does: the move points at the new offset and shows what lies
+        // there, unless the row gives it a description, which must then fit the room there.
+        const DescriptionThere span = document_.DescriptionAt(static_cast<std::uint32_t>(offset));
+        move.descOffset = offset;
+        move.room = span.room;
+        move.description = span.text;
+        repointedText_[static_cast<std::size_t>(i)] = span.text;
+      }
+    }
+    // A repointed move takes the row's description whatever it holds: the table says what
+    // the move shows. Otherwise a description left as exported is no edit.
+    const bool repointed = move.descOffset != before.descOffset;
+    const std::optional<std::string>& description = row.Cell(MoveColumn::Description);
+    const std::string* edited = repointed ? (description ? &*description : nullptr)
+                                          : Edited(row, i, name, MoveColumn::Description);
+    if (edited != nullptr) {
+      move.description = GameText(name, MoveColumn::Description, *edited, move.room,
+                                  ImportRule::DescriptionTooLong);
+    }
+
+    move.contestEffect =
+        Byte(row, i, name, MoveColumn::ContestEffect, std::nullopt, before.contestEffect);
+    move.contestType = Byte(row, i, name, MoveColumn::ContestType, MoveColumn::ContestTypeName,
+                            before.contestType);
+  }
+
+  void ApplyEffectRow(const EffectRow& row, std::array<bool, kContestEffectCount>& seen) {
+    RowName name{ImportPlace::EffectEntry, row.number};
+    const std::optional<std::int64_t> given = ParseWholeNumber(row.index.value_or(""));
+    if (given && *given >= 0 && *given < kContestEffectCount) {
+      name = RowName{ImportPlace::Effect, static_cast<int>(*given)};
+    }
+    if (!contests_) name.Refuse("", ImportRule::NoContests);
+    const auto e = static_cast<std::size_t>(
+        NumberIn(name, "index", row.index.value_or(""), 0, kContestEffectCount - 1));
+    if (seen[e]) name.Refuse("index", ImportRule::GivenTwice);
+    seen[e] = true;
+    const ContestClass& before = image_.ContestEffects[e];
+    if (row.description && *row.description != Windows1252ToUtf8(before.description)) {
+      name.Refuse("description", ImportRule::ReadOnly);
+    }
+    ContestClass& effect = plan_.effects[e];
+    effect.appeal = Tenths(name, "appeal", row.appeal, before.appeal);
+    effect.jam = Tenths(name, "jam", row.jam, before.jam);
+  }
+
+  // Appeal and jam as the dump shows them: 0 to 25, a tenth of the stored byte.
+  static std::uint8_t Tenths(const RowName& name, std::string_view key,
+                             const std::optional<std::string>& cell, std::uint8_t current) {
+    if (!cell || *cell == std::to_string(current)) return current;
+    return static_cast<std::uint8_t>(NumberIn(name, key, *cell, 0, kMaxTenths));
+  }
+
+  void CollectChanges() {
+    for (int i = 0; i < kMoveCount; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const MoveClass& before = image_.Moves[k];
+      const MoveClass& after = plan_.moves[k];
+      MoveChange change;
+      change.index = i;
+      change.repoint = after.descOffset != before.descOffset;
+      // What the move holds once repointed, before anything else is written.
+      MoveClass baseline = before;
+      if (change.repoint) baseline.description = repointedText_[k];
+      change.name = after.name != baseline.name;
+      change.description = after.description != baseline.description;
+      change.battle = after.effect != before.effect || after.power != before.power ||
+                      after.type != before.type || after.accuracy != before.accuracy ||
+                      after.pp != before.pp || after.effectAccuracy != before.effectAccuracy ||
+                      after.target != before.target || after.priority != before.priority ||
+                      after.flags != before.flags;
+      change.contest =
+          after.contestEffect != before.contestEffect || after.contestType != before.contestType;
+      if (change.repoint || change.name || change.description || change.battle || change.contest) {
+        plan_.moveChanges.push_back(change);
+      }
+      written_[k] = change.description;
+    }
+    for (int e = 0; e < kContestEffectCount; ++e) {
+      if (plan_.effects[static_cast<std::size_t>(e)] !=
+          image_.ContestEffects[static_cast<std::size_t>(e)]) {
+        plan_.effectChanges.push_back(e);
+      }
+    }
+  }
+
+  // A description is written over its whole room and its terminator; no other move's
+  // description may lie in those bytes, unless it is written there with the same text.
+  void CheckDescriptionsApart() const {
+    const auto span = [this](std::size_t k) {
+      const MoveClass& move = plan_.moves[k];
+      return std::pair<std::int64_t, std::int64_t>{move.descOffset,
+                                                   std::int64_t{move.descOffset} + move.room};
+    };
+    for (std::size_t k = 0; k < kMoveCount; ++k) {
+      if (!written_[k] || plan_.moves[k].room < 0) continue;
+      const auto [start, end] = span(k);
+      for (std::size_t j = 0; j < kMoveCount; ++j) {
+        if (j == k || plan_.moves[j].room < 0) continue;
+        const auto [otherStart, otherEnd] = span(j);
+        if (otherEnd < start || otherStart > end) continue;
+        const bool same = written_[j] && otherStart == start && otherEnd == end &&
+                          plan_.moves[j].description == plan_.moves[k].description;
+        if (!same) {
+          rowNames_[k]->Refuse(MoveColumn::Description, ImportRule::SharesDescription,
+                               {std::to_string(j)});
+        }
+      }
+    }
+  }
+
+  ImageDocument& document_;
+  const GameImage& image_;
+  const TableRows& rows_;
+  ImportPlan& plan_;
+  const bool contests_;
+  std::array<std::optional<RowName>, kMoveCount> rowNames_;
+  std::array<std::string, kMoveCount> repointedText_;
+  std::array<bool, kMoveCount> written_{};
+};
+
+}  // namespace
+
+ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows) {
+  ImportPlanning planning;
+  try {
+    Planner(document, rows, planning.plan).Run();
+  } catch (const Refused& refused) {
+    planning.plan = {};
+    planning.refusal = refused.refusal;
+  }
+  return planning;
+}
+
+}  // namespace brastel

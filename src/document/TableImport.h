@@ -1,0 +1,56 @@
+#pragma once
+// Checking a table against the open image, before anything is written: every row and cell,
+// and what writing them would do. A cell that holds what export writes for the image now is
+// no edit and leaves its value alone; every other cell must be a valid value of its column.
+// A readable column and its number column must agree where a row gives both, so that a table
+// imported twice means the same thing both times. A repointed move takes its row's
+// description, whatever it holds: the table says what the move shows.
+
+#include <optional>
+#include <vector>
+
+#include "document/ImportRefusal.h"
+#include "document/TableRows.h"
+#include "image/MoveRecords.h"
+
+namespace brastel {
+
+class ImageDocument;
+
+// What an import writes of one move: each part of its records whose values differ, with the
+// writers Save uses, so that no byte is written that the import does not change.
+struct MoveChange {
+  int index = 0;
+  // descOffset differs: the pointer is written first, as a repoint writes it.
+  bool repoint = false;
+  // Effect, power, type, accuracy, PP, effect accuracy, target, priority or flags differ:
+  // bytes 0..8 of the battle record.
+  bool battle = false;
+  // The name differs: its slot; the description differs from what the move shows once
+  // repointed: its room and terminator.
+  bool name = false;
+  bool description = false;
+  // The contest effect or contest type differs: bytes 0 and 1 of the contest record.
+  bool contest = false;
+};
+
+struct ImportPlan {
+  // The tables as the file will hold them after the import.
+  MoveTable moves;
+  ContestEffectTable effects;
+  // The moves whose values differ from the image, in index order.
+  std::vector<MoveChange> moveChanges;
+  // The contest effects whose appeal or jam differ, in index order.
+  std::vector<int> effectChanges;
+};
+
+struct ImportPlanning {
+  ImportPlan plan;
+  std::optional<ImportRefusal> refusal;  // set: nothing may be written
+};
+
+// The plan for rows against the image the document has open (which must be open): what
+// changes, or the first rule a row breaks.
+ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows);
+
+}  // namespace brastel

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "TableTestSupport.h"
+#include "document/ImportRefusal.h"
+#include "document/TableReading.h"
+#include "image/FaultInjectingFiles.h"
+#include "image/ImageLayout.h"
+#include "vocabulary/InterfaceText.h"
+
+namespace brastel {
+
+void PrintTo(const SupportedGame& game, std::ostream* os) {
+  *os << game.code << " " << game.version;
+}
+
+namespace testing {
+namespace {
+
+std::string Why(const ImportOutcome& outcome) {
+  return outcome.refusal ? RefusalText(*outcome.refusal, kEnglish) : "";
+}
+
+class EveryGame : public ::testing::TestWithParam<SupportedGame> {};
+
+TEST_P(EveryGame, ExportThenImportChangesNoByte) {
+  for (bool gameLike : {false, true}) {
+    OpenImage rom(gameLike ? MakeGameLikeImage(GetParam()) : MakeStandardImage(GetParam()));
+    for (const std::string& text : {rom.ExportCsvText(), rom.ExportJsonText()}) {
+      const ImportOutcome outcome = rom.Import(text);
+      ASSERT_FALSE(outcome.refusal) << Why(outcome);
+      EXPECT_EQ(outcome.MovesChanged(), 0);
+      EXPECT_EQ(outcome.EffectsChanged(), 0);
+      EXPECT_EQ(outcome.bytesWritten, 0);
+    }
+    // Not even a write of equal bytes: no write was opened.
+    EXPECT_FALSE(rom.Written());
+    EXPECT_TRUE(rom.Now() == rom.before);
+  }
+}
+
+struct OneCell {
+  const char* what;
+  int move;
+  std::function<void(CsvTable&)> edit;
+  // The move before and after.
+  std::function<void(const MoveClass&, const MoveClass&)> check;
+  bool name = false;
+  bool description = false;
+  bool pointer = false;
+  bool contestsOnly = false;
+};
+
+const std::vector<OneCell>& OneCellEdits() {
+  static const std::vector<OneCell> edits{
+      {"power", 33, [](CsvTable& t) { t.Cell(33, "power") = "40"; },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.power, 40); }},
+      {"a negative priority", 34, [](CsvTable& t) { t.Cell(34, "priority") = "-3"; },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.priority, -3); }},
+      {"a name of twelve characters", 35, [](CsvTable& t) { t.Cell(35, "name") = "GIGA IMPACT!"; },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.name, "GIGA IMPACT!"); }, true},
+      {"a description that fits", 36, [](CsvTable& t) { t.Cell(36, "description") = "Hit#[PK]"; },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.description, "Hit#[PK]"); }, false,
+       true},
+      {"a description repointed into free space", 37,
+       [](CsvTable& t) {
+         t.Cell(37, "descOffset") = std::to_string(kFreeSpace);
+         t.Cell(37, "description") = "Moved here,#with room.";
+       },
+       [](const MoveClass&, const MoveClass& m) {
+         EXPECT_EQ(m.descOffset, static_cast<std::int32_t>(kFreeSpace));
+         EXPECT_EQ(m.room, kFreeSpaceLength - 1);
+         EXPECT_EQ(m.description, "Moved here,#with room.");
+       },
+       false, true, true},
+      {"a pointer alone: the description moves with it", 38,
+       [](CsvTable& t) { t.Cell(38, "descOffset") = std::to_string(kFreeSpace); },
+       [](const MoveClass& b, const MoveClass& m) {
+         EXPECT_EQ(m.descOffset, static_cast<std::int32_t>(kFreeSpace));
+         EXPECT_EQ(m.description, b.description);
+       },
+       false, true, true},
+      {"type and its name together", 39,
+       [](CsvTable& t) {
+         t.Cell(39, "type") = "11";
+         t.Cell(39, "typeName") = "Water";
+       },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.type, 11); }},
+      {"a type by name, the number column left out", 40,
+       [](CsvTable& t) {
+         t.DropColumn("type");
+         t.Cell(40, "typeName") = "Dragon";
+       },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.type, 16); }},
+      {"a target by name, the number column left out", 41,
+       [](CsvTable& t) {
+         t.DropColumn("target");
+         t.Cell(41, "targetName") = "User";
+       },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.target, 16); }},
+      {"every flag as 0 or 1, the flags byte left out", 42,
+       [](CsvTable& t) {
+         t.DropColumn("flags");
+         for (const char* key :
+              {"contact", "protect", "magicCoat", "snatch", "mirrorMove", "kingsRock"}) {
+           t.Cell(42, key) = t.Cell(42, key) == "1" ? "0" : "1";
+         }
+       },
+       [](const MoveClass& b, const MoveClass& m) {
+         EXPECT_EQ(m.flags.Value(), b.flags.Value() ^ 0x3F);
+       }},
+      {"the flags byte, the flag columns left out", 43,
+       [](CsvTable& t) {
+         for (const char* key :
+              {"contact", "protect", "magicCoat", "snatch", "mirrorMove", "kingsRock"}) {
+           t.DropColumn(key);
+         }
+         t.Cell(43, "flags") = "255";
+       },
+       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.flags.Value(), 255); }},
+      {"a contest type and its name", 44,
+       [](CsvTable& t) {
+         const bool cute = t.Cell(44, "contestType") == "2";
+         t.Cell(44, "contestType") = cute ? "3" : "2";
+         t.Cell(44, "contestTypeName") = cute ? "Smart" : "Cute";
+       },
+       [](const MoveClass& b, const MoveClass& m) {
+         EXPECT_EQ(m.contestType, b.contestType == 2 ? 3 : 2);
+       },
+       false, false, false, true},
+  };
+  return edits;
+}
+
+TEST_P(EveryGame, OneCellChangedWritesOnlyThatMovesOwnedBytes) {
+  const Bytes image = MakeGameLikeImage(GetParam());
+  for (const OneCell& edit : OneCellEdits()) {
+    SCOPED_TRACE(edit.what);
+    OpenImage rom(image);
+    if (edit.contestsOnly && !rom.document.HasContestTables()) continue;
+    const MoveClass before = rom.document.Moves()[static_cast<std::size_t>(edit.move)];
+    CsvTable table = CsvTable::Parse(rom.ExportCsvText());
+    edit.edit(table);
+    const ImportOutcome outcome = rom.Import(table.Text());
+    ASSERT_FALSE(outcome.refusal) << Why(outcome);
+    ASSERT_EQ(outcome.write, WriteOutcome::Written);
+    EXPECT_EQ(outcome.MovesChanged(), 1);
+    EXPECT_EQ(outcome.EffectsChanged(), 0);
+
+    const Ranges owned =
+        SaveRanges(rom.document.Image(), edit.move, edit.name, edit.description, edit.pointer);
+    const std::vector<std::int64_t> changed = rom.Changed();
+    EXPECT_FALSE(changed.empty());
+    for (std::int64_t offset : changed) EXPECT_TRUE(Inside(owned, offset)) << std::hex << offset;
+
+    // What the document shows is what the file holds.
+    edit.check(before, rom.document.Moves()[static_cast<std::size_t>(edit.move)]);
+    ImageDocument fresh(rom.files);
+    fresh.Open(OpenImage::kPath);
+    edit.check(before, fresh.Moves()[static_cast<std::size_t>(edit.move)]);
+    EXPECT_EQ(fresh.Moves(), rom.document.Moves());
+    EXPECT_NE(fresh.Moves()[static_cast<std::size_t>(edit.move)], before);
+
+    // The same table again: nothing left to change.
+    const ImportOutcome again = rom.Import(table.Text());
+    ASSERT_FALSE(again.refusal) << Why(again);
+    EXPECT_EQ(again.MovesChanged(), 0);
+  }
+}
+
+TEST_P(EveryGame, AJsonTableSetsAnAppealAndAMove) {
+  OpenImage rom(MakeGameLikeImage(GetParam()));
+  nlohmann::json table = nlohmann::json::parse(rom.ExportJsonText());
+  table["moves"][33]["accuracy"] = 55;
+  const bool contests = rom.document.HasContestTables();
+  const int e = rom.document.Moves()[33].contestEffect;
+  if (contests) table["contestEffects"][e]["appeal"] = 17;
+  const ImportOutcome outcome = rom.Import(table.dump());
+  ASSERT_FALSE(outcome.refusal) << Why(outcome);
+  EXPECT_EQ(outcome.MovesChanged(), 1);
+  EXPECT_EQ(outcome.EffectsChanged(), contests ? 1 : 0);
+  EXPECT_EQ(rom.document.Moves()[33].accuracy, 55);
+  const Ranges owned = SaveRanges(rom.document.Image(), 33, false, false, false);
+  for (std::int64_t offset : rom.Changed())
+    EXPECT_TRUE(Inside(owned, offset)) << std::hex << offset;
+  if (contests) {
+    EXPECT_EQ(rom.document.ContestEffects()[static_cast<std::size_t>(e)].appeal, 17);
+    const std::uint32_t appeal =
+        GetParam().offsets.ContestEffectsOffset + kContestEffectRecordSize * e + kAppealByte;
+    EXPECT_EQ(rom.Now()[appeal], 170);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SupportedGames, EveryGame, ::testing::ValuesIn(SupportedGames),
+                         [](const auto& info) {
+                           return std::string(info.param.code) + "_" + std::to_string(info.index);
+                         });
+
+const SupportedGame& Emerald() {
+  return *FindSupportedGame("BPEE", 0);
+}
+
+TEST(TableImportTest, AnAppealAloneWritesOnlyItsTwoBytes) {
+  OpenImage rom(MakeGameLikeImage(Emerald()));
+  const ImportOutcome outcome = rom.Import(R"({"contestEffects": [{"index": 5, "appeal": 13}]})");
+  ASSERT_FALSE(outcome.refusal) << Why(outcome);
+  EXPECT_EQ(outcome.MovesChanged(), 0);
+  EXPECT_EQ(outcome.EffectsChanged(), 1);
+  EXPECT_EQ(outcome.bytesWritten, 2);
+  const std::int64_t record = Emerald().offsets.ContestEffectsOffset + kContestEffectRecordSize * 5;
+  EXPECT_EQ(rom.Changed(), std::vector<std::int64_t>{record + kAppealByte});
+  EXPECT_EQ(rom.document.ContestEffects()[5].appeal, 13);
+  EXPECT_EQ(rom.Now()[static_cast<std::size_t>(record + kAppealByte)], 130);
+}
+
+TEST(TableImportTest, ASpreadsheetsHabitsReadBackAsTheTableExported) {
+  OpenImage rom(MakeGameLikeImage(Emerald()));
+  CsvTable table = CsvTable::Parse(rom.ExportCsvText());
+  // The one change: a description holding a comma and quotes.
+  table.Cell(20, "description") = "Say \"hi\", then#go.";
+  // A line break in a cell import only shows, and two empty columns at the end.
+  table.Cell(3, "room") = "12\r\n(twelve)";
+  for (CsvRecord& record : table.records) record.insert(record.end(), {"", ""});
+  // A byte-order mark, every cell quoted, and LF line ends.
+  std::string text = "\xEF\xBB\xBF";
+  for (const CsvRecord& record : table.records) {
+    for (std::size_t k = 0; k < record.size(); ++k) {
+      std::string quoted;
+      for (char c : record[k]) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      text += (k ? ",\"" : "\"") + quoted + "\"";
+    }
+    text += "\n";
+  }
+  const ImportOutcome outcome = rom.Import(text);
+  ASSERT_FALSE(outcome.refusal) << Why(outcome);
+  EXPECT_EQ(outcome.MovesChanged(), 1);
+  EXPECT_EQ(rom.document.Moves()[20].description, "Say \"hi\", then#go.");
+  const Ranges owned = SaveRanges(rom.document.Image(), 20, false, true, false);
+  for (std::int64_t offset : rom.Changed())
+    EXPECT_TRUE(Inside(owned, offset)) << std::hex << offset;
+}
+
+TEST(TableImportTest, PointingAtAnotherMovesDescriptionWithItsTextWritesThePointerAlone) {
+  OpenImage rom(MakeGameLikeImage(Emerald()));
+  CsvTable table = CsvTable::Parse(rom.ExportCsvText());
+  table.Cell(50, "descOffset") = table.Cell(51, "descOffset");
+  table.Cell(50, "description") = table.Cell(51, "description");
+  const ImportOutcome outcome = rom.Import(table.Text());
+  ASSERT_FALSE(outcome.refusal) << Why(outcome);
+  EXPECT_EQ(outcome.MovesChanged(), 1);
+  EXPECT_EQ(outcome.bytesWritten, kPointerOffsetBytes);
+  const std::int64_t pointer = Emerald().offsets.DescPointersOffset + kPointerSize * 50;
+  for (std::int64_t offset : rom.Changed()) {
+    EXPECT_TRUE(offset >= pointer && offset < pointer + kPointerOffsetBytes) << std::hex << offset;
+  }
+  EXPECT_EQ(rom.document.Moves()[50].descOffset, rom.document.Moves()[51].descOffset);
+  EXPECT_EQ(rom.document.Moves()[50].description, rom.document.Moves()[51].description);
+}
+
+TEST(TableImportTest, ADryRunWritesNothingAndCountsWhatTheImportWrites) {
+  OpenImage rom(MakeGameLikeImage(Emerald()));
+  CsvTable table = CsvTable::Parse(rom.ExportCsvText());
+  for (int i = 0; i < kMoveCount; ++i) table.Cell(i, "power") = std::to_string(i % 200 + 1);
+  table.Cell(12, "name") = "RENAMED";
+  const MoveTable moves = rom.document.Moves();
+
+  const ImportOutcome dry = rom.Import(table.Text(), ImportMode::DryRun);
+  ASSERT_FALSE(dry.refusal) << Why(dry);
+  EXPECT_FALSE(rom.Written());
+  EXPECT_EQ(rom.document.Moves(), moves);
+  EXPECT_EQ(dry.plan.moves[12].name, "RENAMED");
+
+  const ImportOutcome real = rom.Import(table.Text());
+  ASSERT_FALSE(real.refusal) << Why(real);
+  EXPECT_EQ(real.MovesChanged(), dry.MovesChanged());
+  EXPECT_EQ(real.bytesWritten, dry.bytesWritten);
+  // The battle bytes of each move, and one name slot.
+  EXPECT_EQ(real.bytesWritten,
+            std::int64_t{real.MovesChanged()} * kBattleBytesEdited + kNameSlotSize);
+  EXPECT_EQ(rom.document.Moves(), real.plan.moves);
+}
+
+TEST(TableImportTest, AFileChangedByAnotherProgramIsNotWritten) {
+  OpenImage rom(MakeGameLikeImage(Emerald()));
+  CsvTable table = CsvTable::Parse(rom.ExportCsvText());
+  table.Cell(33, "power") = "99";
+  rom.files.Write(OpenImage::kPath, 0xF00000, {0x42});
+  const ImportOutcome outcome = rom.Import(table.Text());
+  EXPECT_EQ(outcome.write, WriteOutcome::FileChanged);
+  EXPECT_EQ(rom.Changed(), std::vector<std::int64_t>{0xF00000});
+}
+
+TEST(TableImportTest, AWriteThatFailsHalfWayLeavesMemoryAsTheFile) {
+  MemoryFiles memory;
+  memory.Put(OpenImage::kPath, MakeGameLikeImage(Emerald()));
+  FaultInjectingFiles files(memory);
+  ImageDocument document(files);
+  ASSERT_TRUE(document.Open(OpenImage::kPath).game);
+  nlohmann::json table = nlohmann::json::object();
+  for (int i = 0; i < 10; ++i) table["moves"].push_back({{"index", i}, {"power", 250 - i}});
+  TableReading reading = ReadTableText(table.dump());
+  files.plan.failAtByte = 40;
+  const ImportOutcome outcome = document.ImportTable(reading.rows);
+  EXPECT_EQ(outcome.write, WriteOutcome::Incomplete);
+  EXPECT_LT(outcome.bytesWritten, 10 * kBattleBytesEdited);
+  ImageDocument fresh(memory);
+  fresh.Open(OpenImage::kPath);
+  EXPECT_EQ(fresh.Moves(), document.Moves());
+  EXPECT_EQ(document.Moves()[0].power, 250);
+  EXPECT_NE(document.Moves()[9].power, 241);
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace brastel

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "TableTestSupport.h"
+#include "document/ImportRefusal.h"
+#include "vocabulary/InterfaceText.h"
+
+namespace brastel::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+struct RefusalCase {
+  const char* what;
+  bool firered;  // FireRed, which has no contests, instead of Emerald
+  std::function<std::string(OpenImage&)> table;
+  ImportRule rule;
+  std::string column;
+  ImportPlace place;
+  int number;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+// The exported CSV with some cells changed.
+std::function<std::string(OpenImage&)> Csv(std::function<void(CsvTable&)> edit) {
+  return [edit](OpenImage& rom) {
+    CsvTable table = CsvTable::Parse(rom.ExportCsvText());
+    edit(table);
+    return table.Text();
+  };
+}
+
+// The exported JSON with some values changed.
+std::function<std::string(OpenImage&)> JsonTable(std::function<void(Json&)> edit) {
+  return [edit](OpenImage& rom) {
+    Json table = Json::parse(rom.ExportJsonText());
+    edit(table);
+    return table.dump();
+  };
+}
+
+std::function<std::string(OpenImage&)> Text(std::string text) {
+  return [text](OpenImage&) { return text; };
+}
+
+using enum ImportRule;
+using P = ImportPlace;
+
+const RefusalCase kCases[] = {
+    // Values out of their field's range, or not values at all.
+    {"a one-byte value over 255", false, Csv([](CsvTable& t) { t.Cell(33, "power") = "256"; }),
+     OutOfRange, "power", P::Row, 35},
+    {"a priority under -128", false, Csv([](CsvTable& t) { t.Cell(33, "priority") = "-129"; }),
+     OutOfRange, "priority", P::Row, 35},
+    {"a priority over 127", false, Csv([](CsvTable& t) { t.Cell(33, "priority") = "128"; }),
+     OutOfRange, "priority", P::Row, 35},
+    {"a flag that is not 0 or 1", false, Csv([](CsvTable& t) {
+       t.DropColumn("flags");
+       t.Cell(2, "snatch") = "2";
+     }),
+     OutOfRange, "snatch", P::Row, 4},
+    {"an offset past three bytes", false,
+     Csv([](CsvTable& t) { t.Cell(3, "descOffset") = "16777216"; }), OutOfRange, "descOffset",
+     P::Row, 5},
+    {"an appeal over 25", false, JsonTable([](Json& t) { t["contestEffects"][4]["appeal"] = 26; }),
+     OutOfRange, "appeal", P::Effect, 4},
+    {"text in a number column", false, Csv([](CsvTable& t) { t.Cell(33, "pp") = "ten"; }),
+     NotNumber, "pp", P::Row, 35},
+    {"a decimal fraction", false, Csv([](CsvTable& t) { t.Cell(33, "pp") = "10.5"; }), NotNumber,
+     "pp", P::Row, 35},
+    {"an emptied number", false, Csv([](CsvTable& t) { t.Cell(33, "accuracy") = ""; }), Empty,
+     "accuracy", P::Row, 35},
+    {"an index past the last move", false, Text("index,power\r\n354,1\r\n"), OutOfRange, "index",
+     P::Row, 2},
+    {"a move given twice", false, Text("index,power\r\n5,1\r\n5,2\r\n"), GivenTwice, "index",
+     P::Row, 3},
+    // Names from the lists, and the two columns of one value.
+    {"a type name the list does not have", false, Csv([](CsvTable& t) {
+       t.DropColumn("type");
+       t.Cell(7, "typeName") = "Sound";
+     }),
+     NotListed, "typeName", P::Row, 9},
+    {"an effect name the list does not have", false,
+     Csv([](CsvTable& t) { t.Cell(7, "effectName") = "Hits Target Thrice"; }), NotListed,
+     "effectName", P::Row, 9},
+    {"a target name the list does not have", false,
+     Csv([](CsvTable& t) { t.Cell(7, "targetName") = "Everyone"; }), NotListed, "targetName",
+     P::Row, 9},
+    {"a type and a type name that disagree", false, Csv([](CsvTable& t) {
+       t.Cell(7, "type") = "11";
+       t.Cell(7, "typeName") = "Fire";
+     }),
+     Disagree, "typeName", P::Row, 9},
+    {"a type changed without its name", false,
+     Csv([](CsvTable& t) { t.Cell(7, "type") = t.Cell(7, "type") == "11" ? "10" : "11"; }),
+     Disagree, "typeName", P::Row, 9},
+    {"a flag changed without the flags byte", false,
+     Csv([](CsvTable& t) { t.Cell(7, "contact") = t.Cell(7, "contact") == "1" ? "0" : "1"; }),
+     Disagree, "contact", P::Row, 9},
+    // Texts.
+    {"a name over 12 game characters", false,
+     Csv([](CsvTable& t) { t.Cell(10, "name") = "THIRTEEN CHRS"; }), NameTooLong, "name", P::Row,
+     12},
+    {"a character the game has no byte for", false,
+     Csv([](CsvTable& t) { t.Cell(10, "name") = "ARROW \xE2\x86\x92"; }), BadCharacter, "name",
+     P::Row, 12},
+    {"a token the game has no byte for", false,
+     Csv([](CsvTable& t) { t.Cell(10, "description") = "A [ZZ] token"; }), BadCharacter,
+     "description", P::Row, 12},
+    {"the sign that stands for several bytes", false,
+     Csv([](CsvTable& t) { t.Cell(10, "description") = "a_b"; }), BadCharacter, "description",
+     P::Row, 12},
+    {"the terminator inside a text", false, Csv([](CsvTable& t) {
+       t.Cell(10, "description") =
+           "a\xC2\xA7"
+           "b";
+     }),
+     BadCharacter, "description", P::Row, 12},
+    {"a description over its room", false,
+     Csv([](CsvTable& t) { t.Cell(10, "description") = std::string(200, 'x'); }),
+     DescriptionTooLong, "description", P::Row, 12},
+    {"a description over the room it is repointed to", false, Csv([](CsvTable& t) {
+       t.Cell(11, "descOffset") = std::to_string(kFreeSpace + kFreeSpaceLength - 4);
+       t.Cell(11, "description") = "ABCD";
+     }),
+     DescriptionTooLong, "description", P::Row, 13},
+    {"a description moved onto another move's", false,
+     Csv([](CsvTable& t) { t.Cell(50, "descOffset") = t.Cell(51, "descOffset"); }),
+     SharesDescription, "description", P::Row, 52},
+    {"a description written where a repointed move now points", false, Csv([](CsvTable& t) {
+       t.Cell(50, "descOffset") = t.Cell(51, "descOffset");
+       t.Cell(50, "description") = t.Cell(51, "description");
+       t.Cell(51, "description") = "Shared";
+     }),
+     SharesDescription, "description", P::Row, 53},
+    // Contests.
+    {"a contest value for a game without contests", true,
+     Csv([](CsvTable& t) { t.Cell(3, "contestType") = "1"; }), NoContests, "contestType", P::Row,
+     5},
+    {"a contest effect for a game without contests", true,
+     Text(R"({"contestEffects": [{"index": 1, "appeal": 2}]})"), NoContests, "", P::Effect, 1},
+    {"a contest-effect description, which is never written", false,
+     JsonTable([](Json& t) { t["contestEffects"][2]["description"] = "Changed"; }), ReadOnly,
+     "description", P::Effect, 2},
+    // The file itself.
+    {"a column the table does not have", false, Text("index,speed\r\n1,2\r\n"), UnknownColumn,
+     "speed", P::Row, 1},
+    {"a column named twice", false, Text("index,power,power\r\n1,2,3\r\n"), DuplicateColumn,
+     "power", P::Row, 1},
+    {"no index column", false, Text("name,power\r\nA,2\r\n"), NoIndexColumn, "", P::Row, 1},
+    {"values in a column without a name", false, Text("index,,power\r\n1,x,2\r\n"), UnnamedColumn,
+     "", P::Row, 2},
+    {"a row longer than the header", false, Text("index,power\r\n1,2,3\r\n"), CellCount, "", P::Row,
+     2},
+    {"a row shorter than the header", false, Text("index,power,pp\r\n1,2\r\n"), CellCount, "",
+     P::Row, 2},
+    {"a quoted cell never closed", false, Text("index,name\r\n1,2\r\n3,\"open\r\n"), UnclosedQuote,
+     "", P::Line, 3},
+    {"a quote inside a cell", false, Text("index,name\r\n1,a\"b\r\n"), StrayQuote, "", P::Line, 2},
+    {"a file saved as Windows-1252", false, Text("index,name\r\n1,Pok\xE9mon\r\n"), NotUtf8, "",
+     P::Line, 2},
+    {"broken JSON", false, Text("{\n\"moves\": [\n{\"index\": 1,}\n]}"), NotJson, "", P::Line, 3},
+    {"JSON that is not an object", false, Text("[1, 2]"), NotJsonObject, "", P::File, 0},
+    {"moves that are not a list", false, Text(R"({"moves": {"index": 1}})"), NotList, "moves",
+     P::File, 0},
+    {"a move that is not an object", false, Text(R"({"moves": [3]})"), NotObject, "", P::MoveEntry,
+     1},
+    {"a key a move does not have", false, Text(R"({"moves": [{"index": 3, "speed": 1}]})"),
+     UnknownColumn, "speed", P::Move, 3},
+    {"a JSON text where a number belongs", false,
+     Text(R"({"moves": [{"index": 3, "power": "40"}]})"), NotNumber, "power", P::Move, 3},
+    {"a JSON number where a text belongs", false, Text(R"({"moves": [{"index": 3, "name": 40}]})"),
+     NotText, "name", P::Move, 3},
+    {"a JSON move without an index", false, Text(R"({"moves": [{"power": 40}]})"), Empty, "index",
+     P::MoveEntry, 1},
+};
+
+class TableRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(TableRefusalTest, NamesThePlaceTheColumnAndTheRuleAndWritesNothing) {
+  const RefusalCase& c = GetParam();
+  OpenImage rom(MakeGameLikeImage(*FindSupportedGame(c.firered ? "BPRE" : "BPEE", 0)));
+  const std::string table = c.table(rom);
+  for (ImportMode mode : {ImportMode::DryRun, ImportMode::Write}) {
+    const ImportOutcome outcome = rom.Import(table, mode);
+    ASSERT_TRUE(outcome.refusal) << "moves changed: " << outcome.MovesChanged();
+    EXPECT_EQ(outcome.refusal->rule, c.rule) << RefusalText(*outcome.refusal, kEnglish);
+    EXPECT_EQ(outcome.refusal->column, c.column) << RefusalText(*outcome.refusal, kEnglish);
+    EXPECT_EQ(outcome.refusal->place, c.place) << RefusalText(*outcome.refusal, kEnglish);
+    EXPECT_EQ(outcome.refusal->number, c.number) << RefusalText(*outcome.refusal, kEnglish);
+  }
+  EXPECT_FALSE(rom.Written());
+  EXPECT_TRUE(rom.Now() == rom.before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRule, TableRefusalTest, ::testing::ValuesIn(kCases));
+
+TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
+  struct Case {
+    ImportRefusal refusal;
+    const char* english;
+    const char* french;
+  };
+  const Case cases[] = {
+      {{P::Row, 35, 33, "power", OutOfRange, {"256", "0", "255"}},
+       "Row 35 (move 33), column power: 256 is outside 0 to 255.",
+       "Ligne 35 (attaque 33), colonne power : 256 est hors de 0 \xE0 255."},
+      {{P::Line, 4, -1, "", UnclosedQuote, {}},
+       "Line 4: a quoted cell is never closed.",
+       "Ligne 4 du fichier : une cellule entre guillemets n'est jamais ferm\xE9"
+       "e."},
+      {{P::Effect, 2, -1, "description", ReadOnly, {}},
+       "Contest effect 2, column description: contest-effect descriptions are only shown, never "
+       "written.",
+       "Effet de concours 2, colonne description : les descriptions d'effets de concours sont "
+       "seulement affich\xE9"
+       "es, jamais \xE9"
+       "crites."},
+      {{P::Row, 9, 7, "typeName", Disagree, {"type", "11"}},
+       "Row 9 (move 7), column typeName: it does not agree with column type (11); give both the "
+       "same value or leave one of the two columns out.",
+       "Ligne 9 (attaque 7), colonne typeName : elle ne s'accorde pas avec la colonne type (11) ; "
+       "donnez-leur la m\xEAme valeur ou retirez l'une des deux colonnes."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RefusalText(c.refusal, kEnglish), c.english);
+    EXPECT_EQ(RefusalText(c.refusal, kFrench), c.french);
+  }
+}
+
+}  // namespace
+}  // namespace brastel::testing

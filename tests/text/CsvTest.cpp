@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "text/Csv.h"
+
+namespace brastel {
+namespace {
+
+using Records = std::vector<CsvRecord>;
+
+struct ReadCase {
+  const char* what;
+  std::string text;
+  Records records;
+  std::vector<int> lines;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class CsvReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvReadTest, ReadsTheRecordsAndWhereTheyStart) {
+  const ReadCase& c = GetParam();
+  const CsvReading reading = ReadCsv(c.text);
+  EXPECT_EQ(reading.problem, CsvProblem::None);
+  EXPECT_EQ(reading.records, c.records);
+  EXPECT_EQ(reading.lines, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpreadsheetHabits, CsvReadTest,
+    testing::Values(
+        ReadCase{"CRLF line ends", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        ReadCase{"LF line ends", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        ReadCase{"CR line ends", "a,b\r1,2\r", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        ReadCase{
+            "no line end after the last record", "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        ReadCase{"a byte-order mark",
+                 "\xEF\xBB\xBF"
+                 "a,b\r\n",
+                 {{"a", "b"}},
+                 {1}},
+        ReadCase{
+            "every cell quoted", "\"a\",\"b\"\r\n\"1\",\"\"\r\n", {{"a", "b"}, {"1", ""}}, {1, 2}},
+        ReadCase{"commas and doubled quotes in a quoted cell",
+                 "\"x, \"\"y\"\"\",z\r\n",
+                 {{"x, \"y\"", "z"}},
+                 {1}},
+        ReadCase{"line breaks in a quoted cell, kept as written",
+                 "\"one\r\ntwo\nthree\",4\r\nnext\r\n",
+                 {{"one\r\ntwo\nthree", "4"}, {"next"}},
+                 {1, 4}},
+        ReadCase{"trailing empty columns",
+                 "a,b,,\r\n1,2,,\r\n",
+                 {{"a", "b", "", ""}, {"1", "2", "", ""}},
+                 {1, 2}},
+        ReadCase{"a comma ending the text", "a,", {{"a", ""}}, {1}},
+        ReadCase{
+            "an empty line between records", "a\r\n\r\nb\r\n", {{"a"}, {""}, {"b"}}, {1, 2, 3}},
+        ReadCase{"spaces kept", " a , b \r\n", {{" a ", " b "}}, {1}},
+        ReadCase{"nothing at all", "", {}, {}}));
+
+struct ProblemCase {
+  const char* what;
+  std::string text;
+  CsvProblem problem;
+  int line;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class CsvProblemTest : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(CsvProblemTest, NamesTheProblemAndTheLineOfItsCell) {
+  const ProblemCase& c = GetParam();
+  const CsvReading reading = ReadCsv(c.text);
+  EXPECT_EQ(reading.problem, c.problem);
+  EXPECT_EQ(reading.problemLine, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MalformedFiles, CsvProblemTest,
+    testing::Values(
+        ProblemCase{"a quoted cell left open", "a\r\n\"b,\r\nc\r\n", CsvProblem::UnclosedQuote, 2},
+        ProblemCase{"a quote inside an unquoted cell", "a\r\nb\"c\r\n", CsvProblem::StrayQuote, 2},
+        ProblemCase{"text after the closing quote", "a\r\n\"b\"c,d\r\n", CsvProblem::StrayQuote, 2},
+        ProblemCase{"a problem after a cell of several lines", "\"1\n2\n3\",\"x\"y\r\n",
+                    CsvProblem::StrayQuote, 3}));
+
+TEST(CsvWriteTest, QuotesACellOnlyWhenItMustAndDoublesItsQuotes) {
+  EXPECT_EQ(CsvCell("plain"), "plain");
+  EXPECT_EQ(CsvCell(""), "");
+  EXPECT_EQ(CsvCell("-12"), "-12");
+  EXPECT_EQ(CsvCell("a,b"), "\"a,b\"");
+  EXPECT_EQ(CsvCell("say \"hi\""), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(CsvCell("two\nlines"), "\"two\nlines\"");
+  EXPECT_EQ(CsvCell("cr\r"), "\"cr\r\"");
+  EXPECT_EQ(CsvCell(" padded"), "\" padded\"");
+  EXPECT_EQ(CsvCell("padded "), "\"padded \"");
+  EXPECT_EQ(CsvLine({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+}
+
+TEST(CsvWriteTest, WhatIsWrittenReadsBackCellForCell) {
+  const Records records{{"index", "name", "description"},
+                        {"0", "A, \"B\"", "line\r\nbreak"},
+                        {"1", "", " x "},
+                        {"2", "\"", ",,,"}};
+  std::string text;
+  for (const CsvRecord& record : records) text += CsvLine(record);
+  const CsvReading reading = ReadCsv(text);
+  EXPECT_EQ(reading.problem, CsvProblem::None);
+  EXPECT_EQ(reading.records, records);
+}
+
+}  // namespace
+}  // namespace brastel
