@@ -42,6 +42,7 @@
 #include <algorithm>
 
 #include "forms/Application.h"
+#include "qt/TextDifference.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::qt {
@@ -209,35 +210,6 @@ QString DocumentText(const QPlainTextEdit& memo) {
   text.replace(QChar::ParagraphSeparator, u'\n');
   text.replace(QChar::LineSeparator, u'\n');
   return text;
-}
-
-struct Change {
-  int position = 0;
-  int removed = 0;
-  QString inserted;
-};
-
-// The one replacement that turned `before` into `after`, anchored at the caret, which
-// stands just after what was inserted; without that anchor the common ends decide.
-Change Difference(const QString& before, const QString& after, int caret) {
-  const int oldSize = static_cast<int>(before.size());
-  const int newSize = static_cast<int>(after.size());
-  const int tail = newSize - caret;
-  if (caret >= 0 && tail >= 0 && tail <= oldSize && before.right(tail) == after.right(tail)) {
-    const int limit = std::min(caret, oldSize - tail);
-    int prefix = 0;
-    while (prefix < limit && before.at(prefix) == after.at(prefix)) ++prefix;
-    return {prefix, oldSize - tail - prefix, after.mid(prefix, caret - prefix)};
-  }
-  int prefix = 0;
-  const int shorter = std::min(oldSize, newSize);
-  while (prefix < shorter && before.at(prefix) == after.at(prefix)) ++prefix;
-  int suffix = 0;
-  while (suffix < shorter - prefix &&
-         before.at(oldSize - 1 - suffix) == after.at(newSize - 1 - suffix)) {
-    ++suffix;
-  }
-  return {prefix, oldSize - suffix - prefix, after.mid(prefix, newSize - suffix - prefix)};
 }
 
 QFont FormFont(const forms::Form& form) {
