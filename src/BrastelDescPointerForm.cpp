@@ -81,8 +81,9 @@ void TDescPointerForm::DescPointerEditChange() {
   std::string text =
       WithName(Text(TextId::RoomAtOffset), std::to_string(document.DescriptionRoomAt(offset)));
   if (const int user = document.MoveUsingOffset(offset, MoveIndex); user >= 0) {
-    text += "\n" +
-            WithName(Text(TextId::UsedBy), document.Moves()[static_cast<std::size_t>(user)].name);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 on "\n" + string.
+    text += '\n';
+    text += WithName(Text(TextId::UsedBy), document.Moves()[static_cast<std::size_t>(user)].name);
   }
   DescPointerRoomLabel->SetCaption(text);
 }

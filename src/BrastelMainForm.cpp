@@ -453,8 +453,15 @@ void TMainForm::ShowRecentFiles() {
   for (std::size_t k = 0; k < RecentFiles.size(); ++k) {
     forms::MenuItem& item = *RecentFiles[k];
     const bool listed = k < recentFiles_.size();
-    item.SetCaption(
-        listed ? "&" + std::to_string(k + 1) + " " + MenuText(ShownPath(recentFiles_[k])) : "");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 on "&" + string.
+    std::string caption;
+    if (listed) {
+      caption = '&';
+      caption += std::to_string(k + 1);
+      caption += ' ';
+      caption += MenuText(ShownPath(recentFiles_[k]));
+    }
+    item.SetCaption(caption);
     item.SetVisible(listed);
   }
   OpenRecent1->SetEnabled(!recentFiles_.empty());
