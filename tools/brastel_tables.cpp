@@ -195,6 +195,8 @@ int main(int argc, char** argv) {
   // Arguments as UTF-8 whatever the platform's own encoding, the program name first.
   std::vector<std::string> args = brastel::CommandLineArguments(argc, argv);
   CLI::App app{"The move table of a generation III Pok\xC3\xA9mon image.", "brastel-tables"};
+  // A path may begin with a slash, also on Windows, where CLI11 would take it for an option.
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   app.footer(
       "Exit status: 0 done; 1 a file cannot be read or written; 2 the image is not supported; "
