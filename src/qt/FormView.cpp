@@ -724,7 +724,7 @@ void FormView::SyncForm() {
   if (window_ == nullptr) return;
   ++syncing_;
   window_->setWindowTitle(FromWindows1252(form_.Caption()));
-  const int menu = MenuBarHeight();
+  const int menu = BarsHeight();
   const QSize outer(form_.ClientWidth(), form_.ClientHeight() + menu);
   if (Sizeable()) {
     window_->setMinimumSize(form_.minClientWidth, form_.minClientHeight + menu);
@@ -799,7 +799,7 @@ QSize FormView::Decorations() const {
   return window_->frameGeometry().size() - window_->geometry().size();
 }
 
-int FormView::MenuBarHeight() const {
+int FormView::BarsHeight() const {
   const auto* mainWindow = qobject_cast<const QMainWindow*>(window_.data());
   if (mainWindow == nullptr) return 0;
   const int status = statusBar_ != nullptr ? statusBar_->sizeHint().height() : 0;
@@ -808,7 +808,7 @@ int FormView::MenuBarHeight() const {
 
 void FormView::ClientSizeIntoModel() {
   if (window_ == nullptr || !Sizeable()) return;
-  const QSize client = window_->size() - QSize(0, MenuBarHeight());
+  const QSize client = window_->size() - QSize(0, BarsHeight());
   if (client == modelClientSize_) return;
   modelClientSize_ = client;
   form_.SetClientSize(client.width(), client.height());

@@ -97,7 +97,7 @@ class FormView : public QObject, public forms::FormObserver {
   void UpdateFrameInModel();
   // The height the menu bar above the client area and the status bar under it take (0 for a
   // dialog).
-  int MenuBarHeight() const;
+  int BarsHeight() const;
   bool Sizeable() const { return form_.borderStyle == forms::BorderStyle::Sizeable; }
   // The user (or the window system) resized a sizeable window: the form follows.
   void ClientSizeIntoModel();
