@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,7 +36,11 @@ namespace {
 
 // The bytes of the standard image that are not zero, as runs: writing only these into a
 // sparse file gives the whole image at a fraction of the cost of 16 MiB per input.
-using Runs = std::map<std::uint32_t, std::vector<std::uint8_t>>;
+struct Run {
+  std::uint32_t at;
+  std::vector<std::uint8_t> bytes;
+};
+using Runs = std::vector<Run>;
 
 HARNESS const Runs& StandardRuns(std::size_t row) {
   static std::array<std::unique_ptr<Runs>, SupportedGames.size()> cache;
@@ -60,9 +63,10 @@ HARNESS const Runs& StandardRuns(std::size_t row) {
         ++end;
       }
       end -= zeros;
-      (*runs)[static_cast<std::uint32_t>(p)] =
-          std::vector<std::uint8_t>(image.begin() + static_cast<std::ptrdiff_t>(p),
-                                    image.begin() + static_cast<std::ptrdiff_t>(end));
+      runs->push_back(
+          {static_cast<std::uint32_t>(p),
+           std::vector<std::uint8_t>(image.begin() + static_cast<std::ptrdiff_t>(p),
+                                     image.begin() + static_cast<std::ptrdiff_t>(end))});
       p = end;
     }
     cache[row] = std::move(runs);
@@ -165,7 +169,7 @@ ImageBuilder BuildImage(Input& in, std::size_t row) {
       break;
   }
   ImageBuilder image(size);
-  for (const auto& [at, run] : StandardRuns(row)) image.Put(at, run.data(), run.size());
+  for (const Run& run : StandardRuns(row)) image.Put(run.at, run.bytes.data(), run.bytes.size());
 
   const std::uint32_t tables[] = {offsets.NamesOffset,        offsets.DataOffset,
                                   offsets.DescPointersOffset, offsets.ContestDataOffset,
@@ -207,14 +211,20 @@ HARNESS std::optional<int> ReferenceRoom(const Image& image, std::uint32_t offse
   return static_cast<int>(p - offset) - 1;
 }
 
-HARNESS std::string ReferenceString(const Image& image, std::uint64_t offset, int n) {
-  std::string text;
+// Whether text is what at most n bytes from offset read as, up to the first 0xFF; compared
+// token by token, so that the check builds no string of its own.
+HARNESS bool ReadsAs(const Image& image, std::uint64_t offset, int n, const std::string& text) {
+  std::size_t at = 0;
   for (int k = 0; k < n; ++k) {
     const int b = image.Get(offset + static_cast<std::uint64_t>(k));
     if (b < 0 || b == Terminator) break;
-    text += DecodeChar(static_cast<std::uint8_t>(b));
+    const std::string_view token = DecodeChar(static_cast<std::uint8_t>(b));
+    for (const char c : token) {
+      if (at == text.size() || text[at] != c) return false;
+      ++at;
+    }
   }
-  return text;
+  return at == text.size();
 }
 
 HARNESS void CheckLoadedFrom(const Image& image, const GameImage& rom) {
@@ -222,8 +232,7 @@ HARNESS void CheckLoadedFrom(const Image& image, const GameImage& rom) {
   const TableOffsets& offsets = rom.Offsets;
   for (int i = 0; i < kMoveCount; ++i) {
     const MoveClass& move = rom.Moves[static_cast<std::size_t>(i)];
-    Check(move.name == ReferenceString(image, offsets.NamesOffset + 13ull * i, kNameLength), "name",
-          i);
+    Check(ReadsAs(image, offsets.NamesOffset + 13ull * i, kNameLength, move.name), "name", i);
     const std::uint64_t battle = offsets.DataOffset + 12ull * i;
     const std::uint8_t fields[] = {move.effect,       move.power,
                                    move.type,         move.accuracy,
@@ -250,7 +259,7 @@ HARNESS void CheckLoadedFrom(const Image& image, const GameImage& rom) {
     const int room =
         std::min(ReferenceRoom(image, pointer).value_or(kMaxDescriptionRoom), kMaxDescriptionRoom);
     Check(move.room == room, "room", move.room, room);
-    Check(move.description == ReferenceString(image, pointer, room), "description", i);
+    Check(ReadsAs(image, pointer, room, move.description), "description", i);
     if (offsets.HasContestTables()) {
       const std::uint64_t contest = offsets.ContestDataOffset + 8ull * i;
       Check(move.contestEffect == (image.Get(contest) & 0xFF), "contest effect", i);

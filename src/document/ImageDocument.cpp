@@ -79,7 +79,6 @@ void ImageDocument::Close() {
 void ImageDocument::Reload() {
   if (!IsOpen()) return;
   LoadTables(image_);
-  ReadMoveNames(image_);
 }
 
 int ImageDocument::DescriptionRoomAt(std::uint32_t offset) {

@@ -76,9 +76,10 @@ void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffec
       const std::size_t text =
           hit != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data)
                          : available;
-      for (std::size_t k = 0; k < text && length < kMaxDescriptionRoom; ++k, ++length) {
-        effect.description += DecodeChar(data[k]);
-      }
+      const std::size_t kept =
+          std::min(text, static_cast<std::size_t>(kMaxDescriptionRoom - length));
+      AppendDecoded(effect.description, data, kept);
+      length += static_cast<int>(kept);
       at += text;
       if (hit != nullptr) {
         ++at;
@@ -91,7 +92,7 @@ void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffec
 }  // namespace
 
 int DescriptionRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache) {
-  return std::min(MeasureRoom(in, offset, cache), kMaxDescriptionRoom);
+  return MeasureRoom(in, offset, cache, kMaxDescriptionRoom);
 }
 
 ImageHeader ReadHeader(RomInStream& in) {
@@ -106,6 +107,27 @@ ImageHeader ReadHeader(RomInStream& in) {
 std::string RevisionText(std::uint8_t version) {
   return version == 0 ? "1.0" : "1.1";
 }
+
+namespace {
+
+// One cache for the whole reading: descriptions that share a long run of 0xFF bytes are
+// scanned once between them, and texts that lie together are read together.
+void ReadDescriptions(GameImage& image, RoomScanCache& cache) {
+  for (MoveClass& move : image.Moves) {
+    const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
+    move.room = DescriptionRoom(image.RomIn, descOffset, &cache);
+    move.description = ReadGameString(image.RomIn, descOffset, move.room, cache);
+  }
+}
+
+void ReadMoveNames(GameImage& image, RoomScanCache& cache) {
+  for (int i = 0; i < kMoveCount; ++i) {
+    image.Moves[i].name = ReadGameString(image.RomIn, image.Offsets.NamesOffset + kNameSlotSize * i,
+                                         kNameLength, cache);
+  }
+}
+
+}  // namespace
 
 void LoadTables(GameImage& image) {
   RomInStream& in = image.RomIn;
@@ -124,14 +146,9 @@ void LoadTables(GameImage& image) {
     move.descOffset = static_cast<std::int32_t>(descOffset);
   }
 
-  // One cache for the whole opening: descriptions that share a long run of 0xFF bytes are
-  // scanned once between them, and descriptions that lie together are read together.
   RoomScanCache cache;
-  for (MoveClass& move : image.Moves) {
-    const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
-    move.room = DescriptionRoom(in, descOffset, &cache);
-    move.description = ReadGameString(in, descOffset, move.room, cache);
-  }
+  ReadDescriptions(image, cache);
+  ReadMoveNames(image, cache);
 
   if (!offsets.HasContestTables()) return;
   ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache);
@@ -139,15 +156,6 @@ void LoadTables(GameImage& image) {
   for (MoveClass& move : image.Moves) ReadContestRecord(in, move, true);
   in.Seek(offsets.ContestEffectsOffset);
   for (ContestClass& effect : image.ContestEffects) ReadContestEffectRecord(in, effect, true);
-}
-
-void ReadMoveNames(GameImage& image) {
-  // A fresh cache: the names are read again after every write.
-  RoomScanCache cache;
-  for (int i = 0; i < kMoveCount; ++i) {
-    image.Moves[i].name = ReadGameString(image.RomIn, image.Offsets.NamesOffset + kNameSlotSize * i,
-                                         kNameLength, cache);
-  }
 }
 
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {
@@ -163,7 +171,6 @@ OpenOutcome LoadImage(GameImage& image) {
   if (outcome.game == nullptr) return outcome;
   image.Offsets = outcome.game->offsets;
   LoadTables(image);
-  ReadMoveNames(image);
   return outcome;
 }
 

@@ -28,12 +28,10 @@ ImageHeader ReadHeader(RomInStream& in);
 // "1.0" for version 0, "1.1" for any other.
 std::string RevisionText(std::uint8_t version);
 
-// Battle data, description pointers, rooms and descriptions, and (for a game with contest
-// tables) the contest-effect descriptions, contest records and contest-effect records, at
-// image.Offsets. A game without contest tables leaves the contest data as it was.
+// Battle data, description pointers, rooms and descriptions, names, and (for a game with
+// contest tables) the contest-effect descriptions, contest records and contest-effect records,
+// at image.Offsets. A game without contest tables leaves the contest data as it was.
 void LoadTables(GameImage& image);
-// Re-reads the 354 names from the image into Moves.
-void ReadMoveNames(GameImage& image);
 
 struct OpenOutcome {
   ImageHeader header;
@@ -42,7 +40,7 @@ struct OpenOutcome {
 };
 
 // Identifies the game of the image RomIn has open and, when it is supported, sets the offsets
-// and loads every table and the names.
+// and loads every table.
 OpenOutcome LoadImage(GameImage& image);
 // Opens RomIn on path, then LoadImage.
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files = DiskFiles());

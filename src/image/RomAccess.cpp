@@ -12,9 +12,17 @@ namespace brastel {
 
 namespace {
 
-// Large enough that a run of megabytes takes a few hundred reads and that the descriptions
-// of a game, which lie together, take one or two.
-constexpr std::uint32_t kBlockSize = 1u << 16;
+// A read at a new place takes a small block, as a description there is a few dozen bytes;
+// a scan that runs on past it reads blocks twice as large each time, up to the largest, so
+// that a run of megabytes takes a few hundred reads and the descriptions of a game, which
+// lie together, a handful. Descriptions scattered over a hostile file then cost a small read
+// each rather than a large one.
+constexpr std::uint32_t kSmallBlock = 1u << 12;
+constexpr std::uint32_t kLargeBlock = 1u << 16;
+
+// Runs shorter than this are scanned again whenever a description meets them: at most a few
+// hundred bytes per description, against a map operation per description for keeping them.
+constexpr std::uint32_t kRememberedRun = 256;
 
 using RunMap = std::map<std::uint32_t, std::uint32_t>;
 
@@ -48,13 +56,11 @@ std::size_t FirstOtherKind(const std::uint8_t* data, std::size_t count, bool wan
 }
 
 // The first position in [from, stop) whose byte is of the other kind than wantFf (0xFF or
-// not), or stop. Runs already known are jumped over, and the run found is remembered, so
-// the same bytes are never scanned twice within one opening.
+// not), or stop. Runs already known are jumped over, and a long run found is remembered,
+// so its bytes are never scanned twice within one opening. A known run may end where an
+// earlier scan stopped rather than where the bytes change, so the scan goes on after it.
 std::uint32_t ScanRun(RomInStream& in, RoomScanCache& cache, RunMap& known, std::uint32_t from,
                       std::uint32_t stop, bool wantFf) {
-  if (const auto holding = RunHolding(known, from); holding != known.end()) {
-    return std::min(holding->second, stop);
-  }
   std::uint32_t p = from;
   while (p < stop) {
     if (const auto holding = RunHolding(known, p); holding != known.end()) {
@@ -72,8 +78,12 @@ std::uint32_t ScanRun(RomInStream& in, RoomScanCache& cache, RunMap& known, std:
     p += static_cast<std::uint32_t>(index);
     if (index < count) break;
   }
-  known.erase(known.lower_bound(from), known.lower_bound(p));
-  if (p > from) known.emplace(from, p);
+  // Short runs cost less to scan again than to keep: only the long ones, which many
+  // descriptions of a hostile file can point into, are worth remembering.
+  if (p - from >= kRememberedRun) {
+    known.erase(known.lower_bound(from), known.lower_bound(p));
+    known.emplace(from, p);
+  }
   return p;
 }
 
@@ -86,16 +96,19 @@ std::int64_t RoomScanCache::FileSize(const RomInStream& in) {
 
 std::size_t RoomScanCache::Bytes(RomInStream& in, std::uint32_t offset, const std::uint8_t*& data) {
   if (blockLength_ == 0 || offset < blockStart_ || offset - blockStart_ >= blockLength_) {
-    if (!block_) block_ = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
-    blockStart_ = offset - offset % kBlockSize;
-    blockLength_ = in.ReadAt(blockStart_, block_.get(), kBlockSize);
+    if (!block_) block_ = std::make_unique_for_overwrite<std::uint8_t[]>(kLargeBlock);
+    const bool runsOn =
+        blockLength_ > 0 && blockLength_ == readSize_ && offset == blockStart_ + blockLength_;
+    readSize_ = runsOn ? std::min(readSize_ * 2, kLargeBlock) : kSmallBlock;
+    blockStart_ = offset - offset % kSmallBlock;
+    blockLength_ = in.ReadAt(blockStart_, block_.get(), readSize_);
     if (offset - blockStart_ >= blockLength_) return 0;
   }
   data = block_.get() + (offset - blockStart_);
   return blockLength_ - (offset - blockStart_);
 }
 
-int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache) {
+int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache, int most) {
   RoomScanCache local;
   RoomScanCache& known = cache ? *cache : local;
   const std::int64_t size = known.FileSize(in);
@@ -104,11 +117,15 @@ int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache) {
   // description written back into it cannot grow the image.
   const std::uint32_t last =
       static_cast<std::uint32_t>(std::min<std::int64_t>(kMaxOffset, size - 1));
+  // No byte past the first most + 1 characters of the span can change the answer.
+  const auto stop = static_cast<std::uint32_t>(
+      std::min<std::int64_t>(std::int64_t{last} + 1, std::int64_t{offset} + std::max(most, 0) + 2));
 
-  const std::uint32_t terminator = ScanRun(in, known, known.textRuns, offset, last + 1, false);
-  if (terminator > last) return static_cast<int>(last - offset) - 1;
-  const std::uint32_t afterRun = ScanRun(in, known, known.runs, terminator, last + 1, true);
-  return static_cast<int>(std::min(afterRun, last) - offset) - 1;
+  const std::uint32_t terminator = ScanRun(in, known, known.textRuns, offset, stop, false);
+  if (terminator > last) return std::min(static_cast<int>(last - offset) - 1, most);
+  if (terminator == stop) return most;
+  const std::uint32_t afterRun = ScanRun(in, known, known.runs, terminator, stop, true);
+  return std::min(static_cast<int>(std::min(afterRun, last) - offset) - 1, most);
 }
 
 std::uint8_t ByteOf(std::int64_t value, int n) {
@@ -146,16 +163,21 @@ std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n) {
 
 std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n, RoomScanCache& cache) {
   std::string text;
-  int count = 0;
-  while (count < n) {
+  std::size_t left = n > 0 ? static_cast<std::size_t>(n) : 0;
+  while (left > 0) {
     const std::uint8_t* data = nullptr;
     const std::size_t available = cache.Bytes(in, offset, data);
     if (available == 0) break;
-    for (std::size_t k = 0; k < available && count < n; ++k, ++count) {
-      if (data[k] == Terminator) return text;
-      text += DecodeChar(data[k]);
+    const std::size_t count = std::min(available, left);
+    const void* terminator = std::memchr(data, Terminator, count);
+    if (terminator != nullptr) {
+      AppendDecoded(text, data,
+                    static_cast<std::size_t>(static_cast<const std::uint8_t*>(terminator) - data));
+      break;
     }
-    offset += static_cast<std::uint32_t>(available);
+    AppendDecoded(text, data, count);
+    left -= count;
+    offset += static_cast<std::uint32_t>(count);
   }
   return text;
 }

@@ -2,6 +2,7 @@
 // Positioned operations on the streams: description room, pointers, game strings.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,16 +15,16 @@ namespace brastel {
 
 inline constexpr std::uint32_t kMaxOffset = 0xFFFFFF;
 
-// What one opening has already read of the file: the runs of 0xFF bytes and of text already
-// scanned, so that many descriptions pointing into one long run do not scan it again each
-// time, and the last block read, so that neighbouring descriptions cost one read between
+// What one opening has already read of the file: the long runs of 0xFF bytes and of text
+// already scanned, so that many descriptions pointing into one long run do not scan it again
+// each time, and the last block read, so that neighbouring descriptions cost one read between
 // them. Valid for one file as it stands: build a fresh one for each opening (or each batch
 // of reads with no write in between).
 class RoomScanCache {
  public:
-  // Known runs of 0xFF: start -> one past the end.
+  // Known long runs of 0xFF: start -> one past the end.
   std::map<std::uint32_t, std::uint32_t> runs;
-  // Known runs without any 0xFF, so that text before a terminator is not scanned again.
+  // Known long runs without any 0xFF, so that text before a terminator is not scanned again.
   std::map<std::uint32_t, std::uint32_t> textRuns;
 
   // The file's size, taken once.
@@ -38,13 +39,17 @@ class RoomScanCache {
   // The block held: its first blockLength_ bytes. Not cleared before each read.
   std::unique_ptr<std::uint8_t[]> block_;
   std::size_t blockLength_ = 0;
+  // How many bytes the last read asked for.
+  std::uint32_t readSize_ = 0;
 };
 
 // How many game characters a description at offset may hold: its text, its terminator and
 // the 0xFF bytes that follow, less one for the terminator. The span ends at the first
 // non-0xFF byte after the first 0xFF, at 0xFFFFFF or at the last byte of the file; an offset
-// at or past the end of the file has room -1.
-int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache = nullptr);
+// at or past the end of the file has room -1. A room larger than most is given as most, and
+// found without reading the rest of the span.
+int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache = nullptr,
+                int most = std::numeric_limits<int>::max());
 
 // Byte n of value, n = 0 the least significant.
 std::uint8_t ByteOf(std::int64_t value, int n);

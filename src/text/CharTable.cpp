@@ -1,10 +1,14 @@
 #include "text/CharTable.h"
 
+#include <algorithm>
+
 namespace brastel {
+
+namespace {
 
 // One row per high hex digit. Accented letters are their Windows-1252 bytes; every byte the
 // games use for something that has no display form (control codes, unused slots) reads "_".
-const std::array<std::string_view, kCharTableSize> CharTable = {
+constexpr std::array<std::string_view, kCharTableSize> kTokens = {
     // 0x00
     " ", "\xC0", "\xC1", "\xC2", "\xC7", "\xC8", "\xC9", "\xCA",  //
     "\xCB", "\xCC", "_", "\xCE", "\xCF", "\xD2", "\xD3", "\xD4",  //
@@ -54,5 +58,15 @@ const std::array<std::string_view, kCharTableSize> CharTable = {
     ":", "\xC4", "\xD6", "\xDC", "\xE4", "\xF6", "\xFC", "_",     //
     "_", "[+]", "[\\l]", "[\\p]", "[\\c]", "[\\v]", "#", "\xA7",  //
 };
+
+static_assert(std::ranges::all_of(kTokens,
+                                  [](std::string_view token) {
+                                    return !token.empty() && token.size() <= kMaxTokenLength;
+                                  }),
+              "every token fits kMaxTokenLength");
+
+}  // namespace
+
+const std::array<std::string_view, kCharTableSize> CharTable = kTokens;
 
 }  // namespace brastel

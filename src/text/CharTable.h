@@ -8,6 +8,9 @@
 namespace brastel {
 
 inline constexpr int kCharTableSize = 256;
+// No token is longer (the longest, "[Right]", has 7 characters): decoding copies every
+// token as one block of this size.
+inline constexpr std::size_t kMaxTokenLength = 8;
 
 // CharTable[b] is the display token of game byte b. Bytes without a display form read "_".
 extern const std::array<std::string_view, kCharTableSize> CharTable;

@@ -1,6 +1,7 @@
 #include "text/TokenString.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 
 #include "text/CharTable.h"
@@ -15,6 +16,46 @@ std::size_t TokenLength(std::string_view s, std::size_t p) {
 
 std::string_view DecodeChar(std::uint8_t b) {
   return CharTable[b];
+}
+
+namespace {
+
+// CharTable with every token padded to one block: a whole table of descriptions is decoded
+// with one fixed-size copy per byte rather than a copy of each token's own length.
+struct PaddedToken {
+  std::array<char, kMaxTokenLength> chars{};
+  std::size_t length = 0;
+};
+
+const std::array<PaddedToken, kCharTableSize>& PaddedTokens() {
+  static const auto table = [] {
+    std::array<PaddedToken, kCharTableSize> padded{};
+    for (std::size_t b = 0; b < padded.size(); ++b) {
+      CharTable[b].copy(padded[b].chars.data(), kMaxTokenLength);
+      padded[b].length = CharTable[b].size();
+    }
+    return padded;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void AppendDecoded(std::string& text, const std::uint8_t* bytes, std::size_t count) {
+  const auto& tokens = PaddedTokens();
+  const std::uint8_t* const end = bytes + count;
+  std::size_t length = 0;
+  for (const std::uint8_t* b = bytes; b != end; ++b) length += tokens[*b].length;
+  const std::size_t at = text.size();
+  // A block's room past the last token, so that it too is copied whole; cut off after.
+  text.resize(at + length + kMaxTokenLength);
+  char* out = text.data() + at;
+  for (const std::uint8_t* b = bytes; b != end; ++b) {
+    const PaddedToken& token = tokens[*b];
+    std::memcpy(out, token.chars.data(), kMaxTokenLength);
+    out += token.length;
+  }
+  text.resize(at + length);
 }
 
 std::uint8_t EncodeToken(std::string_view token) {

@@ -17,6 +17,9 @@ inline constexpr std::uint8_t FallbackByte = 0xAC;
 inline constexpr std::uint8_t Terminator = 0xFF;
 
 std::string_view DecodeChar(std::uint8_t b);
+// Appends the tokens of count game bytes to text, in one growth of text: for reading whole
+// tables, where a growth per byte would cost more than the reading.
+void AppendDecoded(std::string& text, const std::uint8_t* bytes, std::size_t count);
 // Length of the token that starts at index p (from 0) of s: a "[" runs up to and including
 // the next "]", or to the end of the text when none follows; any other character is one.
 std::size_t TokenLength(std::string_view s, std::size_t p);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "TempFile.h"
@@ -109,9 +110,15 @@ TEST(MeasureRoomTest, ASharedCacheChangesNoResult) {
   WriteBytes(path, file);
   RomInStream in;
   ASSERT_TRUE(in.Open(path));
+  // Measurements held at different sizes share the cache too: a run remembered where a
+  // small limit stopped the scan must not be taken for a run that ends there.
+  const int limits[] = {std::numeric_limits<int>::max(), 300, 4096, 0, 2999};
   RoomScanCache cache;
+  std::size_t k = 0;
   for (const std::uint32_t offset : offsets) {
-    ASSERT_EQ(MeasureRoom(in, offset, &cache), RoomByHand(file, offset)) << offset;
+    const int most = limits[k++ % std::size(limits)];
+    ASSERT_EQ(MeasureRoom(in, offset, &cache, most), std::min(RoomByHand(file, offset), most))
+        << offset << " " << most;
   }
 }
 
