@@ -11,6 +11,7 @@
 #include "image/ImageLoading.h"
 #include "image/RomAccess.h"
 #include "image/StandardTestImage.h"
+#include "text/CharTable.h"
 #include "text/TokenString.h"
 
 namespace brastel::fuzz {
@@ -215,11 +216,12 @@ HARNESS std::optional<int> ReferenceRoom(const Image& image, std::uint32_t offse
 // token by token, so that the check builds no string of its own.
 HARNESS bool ReadsAs(const Image& image, std::uint64_t offset, int n, const std::string& text) {
   std::size_t at = 0;
-  for (int k = 0; k < n; ++k) {
-    const int b = image.Get(offset + static_cast<std::uint64_t>(k));
-    if (b < 0 || b == Terminator) break;
-    const std::string_view token = DecodeChar(static_cast<std::uint8_t>(b));
-    for (const char c : token) {
+  const std::uint64_t end =
+      std::min<std::uint64_t>(image.Size(), offset + static_cast<std::uint64_t>(std::max(n, 0)));
+  for (std::uint64_t p = offset; p < end; ++p) {
+    const std::uint8_t b = image.Data()[p];
+    if (b == Terminator) break;
+    for (const char c : CharTable[b]) {
       if (at == text.size() || text[at] != c) return false;
       ++at;
     }

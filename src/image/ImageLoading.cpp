@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
@@ -14,45 +15,71 @@ namespace {
 // The last offset a block read can start at.
 constexpr std::uint64_t kMaxFileOffset = 0xFFFFFFFF;
 
-// A missing byte (end of file) reads as 0xFF, as every table read does.
-std::uint8_t NextByte(RomInStream& in) {
-  return static_cast<std::uint8_t>(in.Get() & 0xFF);
+// A whole table read at once. A byte past the end of the file reads as -1, as RomIn's do.
+class TableBytes {
+ public:
+  TableBytes(RomInStream& in, std::uint32_t offset, std::size_t size)
+      : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size)),
+        present_(in.ReadAt(offset, bytes_.get(), size)) {}
+  int At(std::size_t k) const { return k < present_ ? bytes_[k] : -1; }
+  // A missing byte reads as 0xFF, as every table read does.
+  std::uint8_t Byte(std::size_t k) const { return static_cast<std::uint8_t>(At(k) & 0xFF); }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t present_;
+};
+
+void ReadBattleRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+  const TableBytes table(in, offset, std::size_t{kMoveCount} * kBattleRecordSize);
+  std::size_t k = 0;
+  for (MoveClass& move : moves) {
+    move.effect = table.Byte(k);
+    move.power = table.Byte(k + 1);
+    move.type = table.Byte(k + 2);
+    move.accuracy = table.Byte(k + 3);
+    move.pp = table.Byte(k + 4);
+    move.effectAccuracy = table.Byte(k + 5);
+    move.target = table.Byte(k + 6);
+    move.priority = static_cast<std::int8_t>(table.Byte(k + 7));
+    move.flags = MoveFlags(table.Byte(k + 8));
+    k += kBattleRecordSize;
+  }
+}
+
+void ReadDescriptionPointers(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+  const TableBytes table(in, offset, std::size_t{kMoveCount} * kPointerSize);
+  std::size_t k = 0;
+  for (MoveClass& move : moves) {
+    std::uint32_t descOffset = 0;
+    for (int b = 0; b < kPointerOffsetBytes; ++b) {
+      descOffset |= std::uint32_t{table.Byte(k + static_cast<std::size_t>(b))} << (8 * b);
+    }
+    move.descOffset = static_cast<std::int32_t>(descOffset);
+    k += kPointerSize;
+  }
+}
+
+void ReadContestRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+  const TableBytes table(in, offset, std::size_t{kMoveCount} * kContestRecordSize);
+  std::size_t k = 0;
+  for (MoveClass& move : moves) {
+    move.contestEffect = table.Byte(k);
+    move.contestType = table.Byte(k + 1);
+    k += kContestRecordSize;
+  }
 }
 
 // Stored appeal and jam are ten times what the player sees. The end of the file reads as -1
 // here, which divides to 0.
-std::uint8_t StoredTenths(RomInStream& in) {
-  return static_cast<std::uint8_t>(in.Get() / 10);
-}
-
-void ReadBattleRecord(RomInStream& in, MoveClass& move, bool skipTail) {
-  move.effect = NextByte(in);
-  move.power = NextByte(in);
-  move.type = NextByte(in);
-  move.accuracy = NextByte(in);
-  move.pp = NextByte(in);
-  move.effectAccuracy = NextByte(in);
-  move.target = NextByte(in);
-  move.priority = static_cast<std::int8_t>(NextByte(in));
-  move.flags = MoveFlags(NextByte(in));
-  if (skipTail) {
-    for (int k = kBattleBytesEdited; k < kBattleRecordSize; ++k) in.Get();
+void ReadContestEffectRecords(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects) {
+  const TableBytes table(in, offset, std::size_t{kContestEffectCount} * kContestEffectRecordSize);
+  std::size_t k = 0;
+  for (ContestClass& effect : effects) {
+    effect.appeal = static_cast<std::uint8_t>(table.At(k + 1) / 10);
+    effect.jam = static_cast<std::uint8_t>(table.At(k + 2) / 10);
+    k += kContestEffectRecordSize;
   }
-}
-
-void ReadContestRecord(RomInStream& in, MoveClass& move, bool skipTail) {
-  move.contestEffect = NextByte(in);
-  move.contestType = NextByte(in);
-  if (skipTail) {
-    for (int k = 2; k < kContestRecordSize; ++k) in.Get();
-  }
-}
-
-void ReadContestEffectRecord(RomInStream& in, ContestClass& effect, bool skipTail) {
-  in.Get();
-  effect.appeal = StoredTenths(in);
-  effect.jam = StoredTenths(in);
-  if (skipTail) in.Get();
 }
 
 // The 48 texts follow one another, each ended by one 0xFF: finding where one ends takes its
@@ -97,10 +124,11 @@ int DescriptionRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache)
 
 ImageHeader ReadHeader(RomInStream& in) {
   ImageHeader header;
-  in.Seek(kCodeOffset);
-  for (int k = 0; k < kCodeLength; ++k) header.code.push_back(static_cast<char>(NextByte(in)));
-  in.Seek(kVersionOffset);
-  header.version = NextByte(in);
+  const TableBytes code(in, kCodeOffset, kCodeLength);
+  for (int k = 0; k < kCodeLength; ++k) {
+    header.code.push_back(static_cast<char>(code.Byte(static_cast<std::size_t>(k))));
+  }
+  header.version = TableBytes(in, kVersionOffset, 1).Byte(0);
   return header;
 }
 
@@ -133,18 +161,8 @@ void LoadTables(GameImage& image) {
   RomInStream& in = image.RomIn;
   const TableOffsets& offsets = image.Offsets;
 
-  in.Seek(offsets.DataOffset);
-  for (MoveClass& move : image.Moves) ReadBattleRecord(in, move, true);
-
-  in.Seek(offsets.DescPointersOffset);
-  for (MoveClass& move : image.Moves) {
-    std::uint32_t descOffset = 0;
-    for (int k = 0; k < kPointerSize; ++k) {
-      const std::uint32_t b = NextByte(in);
-      if (k < kPointerOffsetBytes) descOffset |= b << (8 * k);
-    }
-    move.descOffset = static_cast<std::int32_t>(descOffset);
-  }
+  ReadBattleRecords(in, offsets.DataOffset, image.Moves);
+  ReadDescriptionPointers(in, offsets.DescPointersOffset, image.Moves);
 
   RoomScanCache cache;
   ReadDescriptions(image, cache);
@@ -152,10 +170,8 @@ void LoadTables(GameImage& image) {
 
   if (!offsets.HasContestTables()) return;
   ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache);
-  in.Seek(offsets.ContestDataOffset);
-  for (MoveClass& move : image.Moves) ReadContestRecord(in, move, true);
-  in.Seek(offsets.ContestEffectsOffset);
-  for (ContestClass& effect : image.ContestEffects) ReadContestEffectRecord(in, effect, true);
+  ReadContestRecords(in, offsets.ContestDataOffset, image.Moves);
+  ReadContestEffectRecords(in, offsets.ContestEffectsOffset, image.ContestEffects);
 }
 
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {
