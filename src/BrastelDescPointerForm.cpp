@@ -79,11 +79,11 @@ void TDescPointerForm::DescPointerEditChange() {
   ImageDocument& document = state_.Document;
   const auto offset = static_cast<std::uint32_t>(HexToInt(t));
   std::string text =
-      WithName(Text(TextId::RoomAtOffset), std::to_string(document.DescriptionRoomAt(offset)));
+      Text(TextId::RoomAtOffset, {std::to_string(document.DescriptionRoomAt(offset))});
   if (const int user = document.MoveUsingOffset(offset, MoveIndex); user >= 0) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 on "\n" + string.
     text += '\n';
-    text += WithName(Text(TextId::UsedBy), document.Moves()[static_cast<std::size_t>(user)].name);
+    text += Text(TextId::UsedBy, {document.Moves()[static_cast<std::size_t>(user)].name});
   }
   DescPointerRoomLabel->SetCaption(text);
 }

@@ -45,6 +45,9 @@ class TDescPointerForm : public forms::Form {
 
  private:
   const std::string& Text(TextId id) const { return InterfaceText(id, state_.Language); }
+  std::string Text(TextId id, const std::vector<std::string>& values) const {
+    return InterfaceText(id, state_.Language, values);
+  }
   void ShowAttention(const std::string& text);
 
   EditorState& state_;

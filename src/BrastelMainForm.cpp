@@ -79,8 +79,8 @@ TMainForm::TMainForm(forms::Application& application, EditorState& state)
       state_(state) {
   CreateComponents();
   ConnectHandlers();
-  SetLanguage(kEnglish);
-  TypeComboBox->SetDropDownCount(static_cast<int>(TypeNames[kEnglish].size()));
+  SetLanguage(InterfaceLanguage::English);
+  TypeComboBox->SetDropDownCount(static_cast<int>(TypeNames[InterfaceLanguage::English].size()));
 
   forms::SettingsPort& settings = App().Settings();
   AskBeforeDropping1->SetChecked(settings.ReadFlag(kAskBeforeDroppingKey, false));
@@ -119,7 +119,7 @@ void TMainForm::SetContestDataObjectsEnabledTo(bool value) {
 
 // --- languages ------------------------------------------------------------------------
 
-void TMainForm::SetLanguage(int language) {
+void TMainForm::SetLanguage(InterfaceLanguage language) {
   state_.Language = language;
   SetMenuCaptions();
   SetLabelCaptions();
@@ -212,7 +212,7 @@ void TMainForm::FillComboBoxes() {
   }
 }
 
-void TMainForm::ChooseLanguage(forms::MenuItem& item, int language) {
+void TMainForm::ChooseLanguage(forms::MenuItem& item, InterfaceLanguage language) {
   if (item.Checked()) return;
   item.SetChecked(true);
   SetLanguage(language);
@@ -344,8 +344,7 @@ void TMainForm::ImportMoves1Click() {
     return;
   }
   const auto refused = [this](const ImportRefusal& refusal) {
-    ShowAttention(InterfaceText(TextId::ImportRefused, state_.Language,
-                                {RefusalText(refusal, state_.Language)}));
+    ShowAttention(Text(TextId::ImportRefused, {RefusalText(refusal, state_.Language)}));
   };
   const TableReading reading = ReadTableText(*file);
   if (reading.refusal) {
@@ -364,9 +363,8 @@ void TMainForm::ImportMoves1Click() {
     ShowAttention(Text(TextId::ImportChangesNothing));
     return;
   }
-  if (App().MessageBox(InterfaceText(TextId::ImportQuestion, state_.Language, {moves, effects}),
-                       Text(TextId::WarningCaption), forms::MessageButtons::YesNo,
-                       1) != forms::MessageAnswer::Yes) {
+  if (App().MessageBox(Text(TextId::ImportQuestion, {moves, effects}), Text(TextId::WarningCaption),
+                       forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
     return;
   }
   const ImportOutcome outcome = document.ImportTable(reading.rows);
@@ -375,10 +373,9 @@ void TMainForm::ImportMoves1Click() {
     return;
   }
   if (ShowWriteOutcome(outcome.write)) {
-    ShowAttention(InterfaceText(
-        TextId::ImportDone, state_.Language,
-        {std::to_string(outcome.MovesChanged()), std::to_string(outcome.EffectsChanged()),
-         std::to_string(outcome.bytesWritten)}));
+    ShowAttention(Text(TextId::ImportDone, {std::to_string(outcome.MovesChanged()),
+                                            std::to_string(outcome.EffectsChanged()),
+                                            std::to_string(outcome.bytesWritten)}));
   }
   // The list and the selected move show what the file now holds.
   if (!WroteNothing(outcome.write)) UpdateMoveListBox();
@@ -477,7 +474,7 @@ void TMainForm::RecentFileClick(int k) {
     settings.WritePathList(kRecentFilesKey, recent);
     std::erase(recentFiles_, path);
     ShowRecentFiles();
-    ShowAttention(WithName(Text(TextId::RecentFileMissing), ShownPath(path)));
+    ShowAttention(Text(TextId::RecentFileMissing, {ShownPath(path)}));
     return;
   }
   OpenImageFile(path);
@@ -524,7 +521,7 @@ bool TMainForm::ConfirmLeaving(Leaving what) {
   const std::string name = state_.Document.Moves()[static_cast<std::size_t>(shownMove_)].name;
   if (AskBeforeDropping1->Checked()) {
     const forms::MessageAnswer answer =
-        App().MessageBox(WithName(Text(TextId::SaveChangesQuestion), name), ProgramName,
+        App().MessageBox(Text(TextId::SaveChangesQuestion, {name}), ProgramName,
                          forms::MessageButtons::YesNoCancel, 0);
     if (answer == forms::MessageAnswer::Cancel) return false;
     if (answer == forms::MessageAnswer::Yes) {
@@ -556,7 +553,7 @@ void TMainForm::ApplicationIdle() {
     droppedFrom_.reset();
     StatusStateLabel->SetCaption(Text(TextId::Modified));
   } else if (droppedFrom_) {
-    StatusStateLabel->SetCaption(WithName(Text(TextId::EditsDropped), *droppedFrom_));
+    StatusStateLabel->SetCaption(Text(TextId::EditsDropped, {*droppedFrom_}));
   } else {
     StatusStateLabel->SetCaption("");
   }
@@ -656,7 +653,7 @@ void TMainForm::UpdateContestEffectHints() {
     const MoveTable& moves = state_.Document.Moves();
     const auto sharing = std::count_if(
         moves.begin(), moves.end(), [c](const MoveClass& move) { return move.contestEffect == c; });
-    hint = WithName(Text(TextId::SharedByMoves), std::to_string(sharing));
+    hint = Text(TextId::SharedByMoves, {std::to_string(sharing)});
   }
   AppealEdit->SetHint(hint);
   JamEdit->SetHint(hint);

@@ -127,7 +127,7 @@ class TMainForm : public forms::Form {
 
   void SetNormalDataAndDescDataObjectsEnabledTo(bool value);
   void SetContestDataObjectsEnabledTo(bool value);
-  void SetLanguage(int language);
+  void SetLanguage(InterfaceLanguage language);
   void SetMenuCaptions();
   void SetLabelCaptions();
   // Shows in the caption which game and revision an opening found; false when the image is
@@ -157,9 +157,9 @@ class TMainForm : public forms::Form {
   void Uppercase1Click() { ChangeNamesCase(NameCase::Upper); }
   void TitleCase1Click() { ChangeNamesCase(NameCase::Title); }
   void Lowercase1Click() { ChangeNamesCase(NameCase::Lower); }
-  void English1Click() { ChooseLanguage(*English1, kEnglish); }
-  void Francais1Click() { ChooseLanguage(*Francais1, kFrench); }
-  void Espanol1Click() { ChooseLanguage(*Espanol1, kSpanish); }
+  void English1Click() { ChooseLanguage(*English1, InterfaceLanguage::English); }
+  void Francais1Click() { ChooseLanguage(*Francais1, InterfaceLanguage::French); }
+  void Espanol1Click() { ChooseLanguage(*Espanol1, InterfaceLanguage::Spanish); }
   void AskBeforeDropping1Click();
   void VersionsCompatible1Click();
   void About1Click();
@@ -193,6 +193,9 @@ class TMainForm : public forms::Form {
   bool HasUnsavedEdits() { return HasUnsavedEditsIn(Leaving::Move); }
   EditorState& State() { return state_; }
   const std::string& Text(TextId id) const { return InterfaceText(id, state_.Language); }
+  std::string Text(TextId id, const std::vector<std::string>& values) const {
+    return InterfaceText(id, state_.Language, values);
+  }
   // A message box with the "Attention" caption and one OK button.
   void ShowAttention(const std::string& text);
   // Tells the user why a write did not (fully) happen; true when it did.
@@ -203,7 +206,7 @@ class TMainForm : public forms::Form {
 
   void CreateComponents();
   void ConnectHandlers();
-  void ChooseLanguage(forms::MenuItem& item, int language);
+  void ChooseLanguage(forms::MenuItem& item, InterfaceLanguage language);
   void LimitDigits(forms::Edit& edit, int bound);
   // The row `step` rows away, chosen as a click on it chooses it; nothing past either end.
   void SelectNeighbourMove(int step);

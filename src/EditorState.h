@@ -13,7 +13,7 @@ struct EditorState {
   // Where images are found: the disk, or memory in tests.
   ImageFiles& Files;
   ImageDocument Document;
-  int Language = kEnglish;
+  InterfaceLanguage Language = InterfaceLanguage::English;
 };
 
 }  // namespace brastel

@@ -87,10 +87,10 @@ int Export(const std::string& path, const std::string& format, const std::string
 }
 
 int Refused(const std::string& file, const brastel::ImportRefusal& refusal) {
-  return Fail(kExitRefused,
-              file + ": " +
-                  brastel::Windows1252ToUtf8(brastel::RefusalText(refusal, brastel::kEnglish)) +
-                  " Nothing was written.");
+  return Fail(kExitRefused, file + ": " +
+                                brastel::Windows1252ToUtf8(brastel::RefusalText(
+                                    refusal, brastel::InterfaceLanguage::English)) +
+                                " Nothing was written.");
 }
 
 int Import(const std::string& path, const std::string& file, bool dryRun) {

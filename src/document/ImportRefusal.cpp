@@ -62,7 +62,7 @@ TextId RuleText(ImportRule rule) {
   return TextId::RuleNotJson;
 }
 
-std::string PlaceText(const ImportRefusal& refusal, int language) {
+std::string PlaceText(const ImportRefusal& refusal, InterfaceLanguage language) {
   const std::vector<std::string> numbers{std::to_string(refusal.number),
                                          std::to_string(refusal.index)};
   switch (refusal.place) {
@@ -87,7 +87,7 @@ std::string PlaceText(const ImportRefusal& refusal, int language) {
 
 }  // namespace
 
-std::string RefusalText(const ImportRefusal& refusal, int language) {
+std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language) {
   const std::string place = PlaceText(refusal, language);
   const std::string rule = InterfaceText(RuleText(refusal.rule), language, refusal.values);
   if (refusal.column.empty()) {

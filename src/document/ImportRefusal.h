@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/InterfaceText.h"
+
 namespace brastel {
 
 enum class ImportPlace {
@@ -60,6 +62,6 @@ struct ImportRefusal {
 
 // The refusal as a sentence in language (Windows-1252), e.g. "Row 35 (move 33), column
 // power: 300 is outside 0 to 255."
-std::string RefusalText(const ImportRefusal& refusal, int language);
+std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language);
 
 }  // namespace brastel

@@ -47,7 +47,8 @@ const std::array<ColumnInfo, kMoveColumnCount> kColumns{{
 const std::vector<std::string>& ListItems(MoveColumn column) {
   static const auto convert = [](const VocabularyList& list) {
     std::vector<std::string> items;
-    for (const std::string& item : list[kEnglish]) items.push_back(Windows1252ToUtf8(item));
+    for (const std::string& item : list[InterfaceLanguage::English])
+      items.push_back(Windows1252ToUtf8(item));
     return items;
   };
   static const std::vector<std::string> types = convert(TypeNames);

@@ -16,9 +16,9 @@ template <std::size_t N>
 VocabularyList MakeList(const std::array<std::string_view, N>& english,
                         const std::array<std::string_view, N>& french) {
   VocabularyList list;
-  list[kEnglish].assign(english.begin(), english.end());
-  list[kFrench].assign(french.begin(), french.end());
-  list[kSpanish].resize(N);
+  list[InterfaceLanguage::English].assign(english.begin(), english.end());
+  list[InterfaceLanguage::French].assign(french.begin(), french.end());
+  list[InterfaceLanguage::Spanish].resize(N);
   return list;
 }
 
@@ -332,14 +332,14 @@ static_assert(kEffectEnglishNamed.size() == kFirstUnnamedEffect);
 
 VocabularyList MakeEffectNames() {
   VocabularyList list;
-  list[kEnglish].assign(kEffectEnglishNamed.begin(), kEffectEnglishNamed.end());
+  list[InterfaceLanguage::English].assign(kEffectEnglishNamed.begin(), kEffectEnglishNamed.end());
   // The effects past the last one the games use are shown by their own number.
   for (std::size_t effect = kFirstUnnamedEffect; effect < 256; ++effect) {
-    list[kEnglish].push_back(std::to_string(effect));
+    list[InterfaceLanguage::English].push_back(std::to_string(effect));
   }
   // Only English has effect names; the other rows keep one empty item per effect.
-  list[kFrench].resize(256);
-  list[kSpanish].resize(256);
+  list[InterfaceLanguage::French].resize(256);
+  list[InterfaceLanguage::Spanish].resize(256);
   return list;
 }
 
@@ -350,11 +350,11 @@ const VocabularyList EffectNames = MakeEffectNames();
 const VocabularyList TargetNames = MakeList(kTargetEnglish, kTargetFrench);
 const VocabularyList ContestTypeNames = MakeList(kContestTypeEnglish, kContestTypeFrench);
 
-const std::vector<std::string>& ShownNames(const VocabularyList& list, int language) {
-  const std::vector<std::string>& own = list[static_cast<std::size_t>(language)];
+const std::vector<std::string>& ShownNames(const VocabularyList& list, InterfaceLanguage language) {
+  const std::vector<std::string>& own = list[language];
   const bool named =
       std::any_of(own.begin(), own.end(), [](const std::string& text) { return !text.empty(); });
-  return named ? own : list[kEnglish];
+  return named ? own : list[InterfaceLanguage::English];
 }
 
 }  // namespace brastel

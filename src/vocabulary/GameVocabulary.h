@@ -11,7 +11,7 @@
 namespace brastel {
 
 // List[language][i]: every language row has the same number of entries.
-using VocabularyList = std::array<std::vector<std::string>, kLanguageCount>;
+using VocabularyList = LanguageColumns<std::vector<std::string>>;
 
 extern const VocabularyList TypeNames;         // 18
 extern const VocabularyList EffectNames;       // 256, English only
@@ -20,6 +20,6 @@ extern const VocabularyList ContestTypeNames;  // 5
 
 // The row a list shows in language: its own, or the English one while the language has no
 // names in that list (every text empty), so that no list is shown as blank rows.
-const std::vector<std::string>& ShownNames(const VocabularyList& list, int language);
+const std::vector<std::string>& ShownNames(const VocabularyList& list, InterfaceLanguage language);
 
 }  // namespace brastel

@@ -97,15 +97,15 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::JamLabel, " Jam", " Jam"},
     // Spoken only: the move list has no caption on the screen.
     {TextId::MoveList, "Moves", "Capacit\xE9s"},
-    {TextId::RoomAtOffset, "Room at this offset: {} characters",
-     "Place \xE0 cette adresse : {} caract\xE8res"},
-    {TextId::UsedBy, "Used by {}", "Utilis\xE9 par {}"},
+    {TextId::RoomAtOffset, "Room at this offset: {1} characters",
+     "Place \xE0 cette adresse : {1} caract\xE8res"},
+    {TextId::UsedBy, "Used by {1}", "Utilis\xE9 par {1}"},
     {TextId::FindFreeSpace, "Find Free Space", "Trouver de la place"},
     {TextId::NoFreeSpace, "No free space large enough was found.",
      "Aucune place libre assez grande n'a \xE9t\xE9 trouv\xE9"
      "e."},
-    {TextId::SharedByMoves, "Shared by the {} moves with this contest effect",
-     "Partag\xE9 par les {} capacit\xE9s ayant cet effet de concours"},
+    {TextId::SharedByMoves, "Shared by the {1} moves with this contest effect",
+     "Partag\xE9 par les {1} capacit\xE9s ayant cet effet de concours"},
     {TextId::OpenRecent, "Open &Recent",
      "Ouvrir &r\xE9"
      "cent"},
@@ -113,16 +113,16 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::AskBeforeDropping, "&Ask Before Dropping Edits",
      "&Demander avant d'abandonner les modifications"},
     {TextId::RecentFileMissing,
-     "The file {} no longer exists. It has been removed from the list of recent files.",
-     "Le fichier {} n'existe plus. Il a \xE9t\xE9 retir\xE9 de la liste des fichiers "
+     "The file {1} no longer exists. It has been removed from the list of recent files.",
+     "Le fichier {1} n'existe plus. Il a \xE9t\xE9 retir\xE9 de la liste des fichiers "
      "r\xE9"
      "cents."},
-    {TextId::SaveChangesQuestion, "Save the changes to {}?",
-     "Enregistrer les modifications de {} ?"},
+    {TextId::SaveChangesQuestion, "Save the changes to {1}?",
+     "Enregistrer les modifications de {1} ?"},
     {TextId::Modified, "Modified", "Modifi\xE9"},
-    {TextId::EditsDropped, "Unsaved edits to {} were dropped.",
+    {TextId::EditsDropped, "Unsaved edits to {1} were dropped.",
      "Les modifications non enregistr\xE9"
-     "es de {} ont \xE9t\xE9 abandonn\xE9"
+     "es de {1} ont \xE9t\xE9 abandonn\xE9"
      "es."},
     {TextId::ExportMoves, "&Export Moves\x85", "&Exporter les attaques\x85"},
     {TextId::ImportMoves, "&Import Moves\x85", "&Importer des attaques\x85"},
@@ -272,14 +272,14 @@ std::string ComposeAbout(const AboutLines& lines) {
   return text;
 }
 
-using TextTable = std::array<std::array<std::string, kLanguageCount>, kTextIdCount>;
+using TextTable = std::array<LanguageColumns<std::string>, kTextIdCount>;
 
 const TextTable& Table() {
   static const TextTable table = [] {
     TextTable built;
     for (int i = 0; i < kTextIdCount; ++i) {
-      built[i][kEnglish] = kEntries[i].english;
-      built[i][kFrench] = kEntries[i].french;
+      built[i][InterfaceLanguage::English] = kEntries[i].english;
+      built[i][InterfaceLanguage::French] = kEntries[i].french;
     }
     return built;
   }();
@@ -294,25 +294,19 @@ const std::string PPWarningText =
     "Be careful not to apply too many PP Ups, otherwise the amount of PP will overflow and loop "
     "around to a low number.";
 
-const std::string& AboutText(int language) {
-  static const std::array<std::string, kLanguageCount> texts{
-      ComposeAbout(kEnglishAbout), ComposeAbout(kFrenchAbout), std::string()};
+const std::string& AboutText(InterfaceLanguage language) {
+  static const LanguageColumns<std::string> texts{
+      {ComposeAbout(kEnglishAbout), ComposeAbout(kFrenchAbout), std::string()}};
   return texts[language];
 }
 
-const std::string& InterfaceText(TextId id, int language) {
+const std::string& InterfaceText(TextId id, InterfaceLanguage language) {
   if (id == TextId::AboutText) return AboutText(language);
   return Table()[static_cast<int>(id)][language];
 }
 
-std::string WithName(const std::string& text, const std::string& value) {
-  std::string result = text;
-  if (const std::size_t at = result.find("{}"); at != std::string::npos)
-    result.replace(at, 2, value);
-  return result;
-}
-
-std::string InterfaceText(TextId id, int language, const std::vector<std::string>& values) {
+std::string InterfaceText(TextId id, InterfaceLanguage language,
+                          const std::vector<std::string>& values) {
   const std::string& pattern = InterfaceText(id, language);
   std::string text;
   for (std::size_t p = 0; p < pattern.size(); ++p) {

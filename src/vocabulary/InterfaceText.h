@@ -2,15 +2,29 @@
 // The interface texts, one column per language, and the texts that stand beside them.
 // Every text is a Windows-1252 byte string.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace brastel {
 
-inline constexpr int kEnglish = 0;
-inline constexpr int kFrench = 1;
-inline constexpr int kSpanish = 2;
-inline constexpr int kLanguageCount = 3;
+// The languages of the interface, in the order of the text table's columns. Spanish is
+// reserved: its column is empty and it cannot be chosen.
+enum class InterfaceLanguage { English, French, Spanish };
+inline constexpr std::size_t kLanguageCount = 3;
+inline constexpr std::array<InterfaceLanguage, kLanguageCount> kLanguages = {
+    InterfaceLanguage::English, InterfaceLanguage::French, InterfaceLanguage::Spanish};
+
+// One T per language: a row of a table with a column per language.
+template <typename T>
+struct LanguageColumns {
+  std::array<T, kLanguageCount> columns{};
+  T& operator[](InterfaceLanguage language) { return columns[static_cast<std::size_t>(language)]; }
+  const T& operator[](InterfaceLanguage language) const {
+    return columns[static_cast<std::size_t>(language)];
+  }
+};
 
 // One entry per use, in the order of the table.
 enum class TextId {
@@ -130,17 +144,17 @@ enum class TextId {
 };
 inline constexpr int kTextIdCount = static_cast<int>(TextId::RuleSharesDescription) + 1;
 
-// The entry's text in language (0 English, 1 French, 2 Spanish, empty for every entry).
-const std::string& InterfaceText(TextId id, int language);
-// The text with its one "{}" replaced by value: a figure, a move's name, a path.
-std::string WithName(const std::string& text, const std::string& value);
-// The entry's text with {1}, {2}, ... replaced by the values, in order.
-std::string InterfaceText(TextId id, int language, const std::vector<std::string>& values);
+// The entry's text in language (empty for every entry in Spanish).
+const std::string& InterfaceText(TextId id, InterfaceLanguage language);
+// The entry's text with {1}, {2}, ... replaced by the values, in order: a figure, a move's
+// name, a path. A value is put in as it stands, even where it holds braces itself.
+std::string InterfaceText(TextId id, InterfaceLanguage language,
+                          const std::vector<std::string>& values);
 
 extern const std::string ProgramName;
 extern const std::string WebAddress;
 // The composed About text of a language; lines end with a single line feed.
-const std::string& AboutText(int language);
+const std::string& AboutText(InterfaceLanguage language);
 
 // Fixed English texts that no language changes.
 extern const std::string PPWarningText;

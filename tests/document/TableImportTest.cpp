@@ -21,7 +21,7 @@ namespace testing {
 namespace {
 
 std::string Why(const ImportOutcome& outcome) {
-  return outcome.refusal ? RefusalText(*outcome.refusal, kEnglish) : "";
+  return outcome.refusal ? RefusalText(*outcome.refusal, InterfaceLanguage::English) : "";
 }
 
 class EveryGame : public ::testing::TestWithParam<SupportedGame> {};

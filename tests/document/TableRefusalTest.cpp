@@ -190,10 +190,14 @@ TEST_P(TableRefusalTest, NamesThePlaceTheColumnAndTheRuleAndWritesNothing) {
   for (ImportMode mode : {ImportMode::DryRun, ImportMode::Write}) {
     const ImportOutcome outcome = rom.Import(table, mode);
     ASSERT_TRUE(outcome.refusal) << "moves changed: " << outcome.MovesChanged();
-    EXPECT_EQ(outcome.refusal->rule, c.rule) << RefusalText(*outcome.refusal, kEnglish);
-    EXPECT_EQ(outcome.refusal->column, c.column) << RefusalText(*outcome.refusal, kEnglish);
-    EXPECT_EQ(outcome.refusal->place, c.place) << RefusalText(*outcome.refusal, kEnglish);
-    EXPECT_EQ(outcome.refusal->number, c.number) << RefusalText(*outcome.refusal, kEnglish);
+    EXPECT_EQ(outcome.refusal->rule, c.rule)
+        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
+    EXPECT_EQ(outcome.refusal->column, c.column)
+        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
+    EXPECT_EQ(outcome.refusal->place, c.place)
+        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
+    EXPECT_EQ(outcome.refusal->number, c.number)
+        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
   }
   EXPECT_FALSE(rom.Written());
   EXPECT_TRUE(rom.Now() == rom.before);
@@ -229,8 +233,8 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
        "donnez-leur la m\xEAme valeur ou retirez l'une des deux colonnes."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RefusalText(c.refusal, kEnglish), c.english);
-    EXPECT_EQ(RefusalText(c.refusal, kFrench), c.french);
+    EXPECT_EQ(RefusalText(c.refusal, InterfaceLanguage::English), c.english);
+    EXPECT_EQ(RefusalText(c.refusal, InterfaceLanguage::French), c.french);
   }
 }
 

@@ -30,37 +30,41 @@ class VocabularyListTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(VocabularyListTest, EveryRowHasOneTextPerEntry) {
   const ListCase& c = GetParam();
-  for (int language = 0; language < kLanguageCount; ++language) {
-    EXPECT_EQ((*c.list)[language].size(), c.entries) << "language " << language;
+  for (const InterfaceLanguage language : kLanguages) {
+    EXPECT_EQ((*c.list)[language].size(), c.entries) << "language " << static_cast<int>(language);
   }
 }
 
 TEST_P(VocabularyListTest, EnglishNamesEveryEntrySpanishNone) {
   const ListCase& c = GetParam();
   const auto& list = *c.list;
-  EXPECT_TRUE(std::none_of(list[kEnglish].begin(), list[kEnglish].end(),
+  EXPECT_TRUE(std::none_of(list[InterfaceLanguage::English].begin(),
+                           list[InterfaceLanguage::English].end(),
                            [](const std::string& text) { return text.empty(); }));
-  EXPECT_TRUE(std::all_of(list[kSpanish].begin(), list[kSpanish].end(),
+  EXPECT_TRUE(std::all_of(list[InterfaceLanguage::Spanish].begin(),
+                          list[InterfaceLanguage::Spanish].end(),
                           [](const std::string& text) { return text.empty(); }));
-  for (const std::string& text : list[kFrench]) EXPECT_EQ(text.empty(), !c.frenchNamed) << text;
+  for (const std::string& text : list[InterfaceLanguage::French])
+    EXPECT_EQ(text.empty(), !c.frenchNamed) << text;
 }
 
 // A language without names in a list is shown the English ones rather than blank rows.
 TEST_P(VocabularyListTest, ShownNamesFallBackToEnglishOnlyWhenALanguageHasNone) {
   const ListCase& c = GetParam();
   const auto& list = *c.list;
-  EXPECT_EQ(&ShownNames(list, kEnglish), &list[kEnglish]);
-  EXPECT_EQ(&ShownNames(list, kFrench), c.frenchNamed ? &list[kFrench] : &list[kEnglish]);
-  EXPECT_EQ(&ShownNames(list, kSpanish), &list[kEnglish]);
+  EXPECT_EQ(&ShownNames(list, InterfaceLanguage::English), &list[InterfaceLanguage::English]);
+  EXPECT_EQ(&ShownNames(list, InterfaceLanguage::French),
+            c.frenchNamed ? &list[InterfaceLanguage::French] : &list[InterfaceLanguage::English]);
+  EXPECT_EQ(&ShownNames(list, InterfaceLanguage::Spanish), &list[InterfaceLanguage::English]);
 }
 
 TEST(GameVocabularyTest, OneNameIsEnoughToShowARowOfItsOwn) {
   VocabularyList list;
-  list[kEnglish] = {"One", "Two"};
-  list[kFrench] = {"", "Deux"};
-  list[kSpanish] = {"", ""};
-  EXPECT_EQ(ShownNames(list, kFrench), (std::vector<std::string>{"", "Deux"}));
-  EXPECT_EQ(ShownNames(list, kSpanish), (std::vector<std::string>{"One", "Two"}));
+  list[InterfaceLanguage::English] = {"One", "Two"};
+  list[InterfaceLanguage::French] = {"", "Deux"};
+  list[InterfaceLanguage::Spanish] = {"", ""};
+  EXPECT_EQ(ShownNames(list, InterfaceLanguage::French), (std::vector<std::string>{"", "Deux"}));
+  EXPECT_EQ(ShownNames(list, InterfaceLanguage::Spanish), (std::vector<std::string>{"One", "Two"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, VocabularyListTest,
@@ -85,8 +89,8 @@ class VocabularyNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(VocabularyNameTest, TextsAreExact) {
   const NameCase& c = GetParam();
-  EXPECT_EQ((*c.list)[kEnglish][c.index], Windows1252(c.english));
-  EXPECT_EQ((*c.list)[kFrench][c.index], Windows1252(c.french));
+  EXPECT_EQ((*c.list)[InterfaceLanguage::English][c.index], Windows1252(c.english));
+  EXPECT_EQ((*c.list)[InterfaceLanguage::French][c.index], Windows1252(c.french));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,20 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{&ContestTypeNames, 4, "Tough", "Robustesse"}));
 
 TEST(GameVocabularyTest, ElectriqueIsWindows1252Bytes) {
-  const std::string& text = TypeNames[kFrench][13];
+  const std::string& text = TypeNames[InterfaceLanguage::French][13];
   const std::vector<unsigned char> expected{0xC9, 0x6C, 0x65, 0x63, 0x74,
                                             0x72, 0x69, 0x71, 0x75, 0x65};
   EXPECT_EQ(std::vector<unsigned char>(text.begin(), text.end()), expected);
 }
 
 TEST(GameVocabularyTest, LastFrenchTargetStopsAtItsParenthesis) {
-  EXPECT_EQ(TargetNames[kFrench][7], "Domaine de Ennemi (");
-  EXPECT_EQ(TargetNames[kFrench][7].size(), 19u);
-  EXPECT_EQ(TargetNames[kEnglish][7], "Foe's Field (Spikes)");
+  EXPECT_EQ(TargetNames[InterfaceLanguage::French][7], "Domaine de Ennemi (");
+  EXPECT_EQ(TargetNames[InterfaceLanguage::French][7].size(), 19u);
+  EXPECT_EQ(TargetNames[InterfaceLanguage::English][7], "Foe's Field (Spikes)");
 }
 
 const std::vector<std::string>& EnglishEffects() {
-  return EffectNames[kEnglish];
+  return EffectNames[InterfaceLanguage::English];
 }
 
 TEST(EffectNamesTest, SevenTextsBeginWithAnAsterisk) {

@@ -14,7 +14,7 @@ using testing::Windows1252;
 
 // Asked for while this file's globals are initialised, in an order the language leaves
 // open with respect to the library's own globals.
-const std::string kAboutDuringStaticInit = AboutText(kEnglish);
+const std::string kAboutDuringStaticInit = AboutText(InterfaceLanguage::English);
 
 std::vector<TextId> AllTextIds() {
   std::vector<TextId> ids;
@@ -37,14 +37,14 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(InterfaceTextTest, EveryEntryHasEnglishAndFrenchAndAnEmptySpanishText) {
   for (TextId id : AllTextIds()) {
     SCOPED_TRACE(static_cast<int>(id));
-    EXPECT_FALSE(InterfaceText(id, kEnglish).empty());
-    EXPECT_FALSE(InterfaceText(id, kFrench).empty());
-    EXPECT_EQ(InterfaceText(id, kSpanish), "");
+    EXPECT_FALSE(InterfaceText(id, InterfaceLanguage::English).empty());
+    EXPECT_FALSE(InterfaceText(id, InterfaceLanguage::French).empty());
+    EXPECT_EQ(InterfaceText(id, InterfaceLanguage::Spanish), "");
   }
 }
 
 TEST(InterfaceTextTest, FrenchAccuracyLabelIsWindows1252Bytes) {
-  const std::string& text = InterfaceText(TextId::AccuracyLabel, kFrench);
+  const std::string& text = InterfaceText(TextId::AccuracyLabel, InterfaceLanguage::French);
   const std::vector<unsigned char> expected{0x20, 0x50, 0x72, 0xE9, 0x63,
                                             0x69, 0x73, 0x69, 0x6F, 0x6E};
   EXPECT_EQ(std::vector<unsigned char>(text.begin(), text.end()), expected);
@@ -64,8 +64,8 @@ class InterfaceTextCaseTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(InterfaceTextCaseTest, TextsAreExact) {
   const TextCase& c = GetParam();
-  EXPECT_EQ(InterfaceText(c.id, kEnglish), Windows1252(c.english));
-  EXPECT_EQ(InterfaceText(c.id, kFrench), Windows1252(c.french));
+  EXPECT_EQ(InterfaceText(c.id, InterfaceLanguage::English), Windows1252(c.english));
+  EXPECT_EQ(InterfaceText(c.id, InterfaceLanguage::French), Windows1252(c.french));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,26 +102,50 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{TextId::NoFreeSpace, "No free space large enough was found.",
                  "Aucune place libre assez grande n'a été trouvée."}));
 
-TEST(InterfaceTextTest, AFigureOrANameFillsItsPlace) {
+TEST(InterfaceTextTest, FiguresAndNamesFillTheirPlaces) {
   struct Case {
     TextId id;
-    int language;
-    const char* value;
+    InterfaceLanguage language;
+    std::vector<std::string> values;
     const char* text;
   };
   const Case cases[] = {
-      {TextId::RoomAtOffset, kEnglish, "4096", "Room at this offset: 4096 characters"},
-      {TextId::RoomAtOffset, kFrench, "-1", "Place à cette adresse : -1 caractères"},
-      {TextId::UsedBy, kEnglish, "[PK]MOVE", "Used by [PK]MOVE"},
-      {TextId::UsedBy, kFrench, "{}", "Utilisé par {}"},
-      {TextId::SharedByMoves, kEnglish, "12", "Shared by the 12 moves with this contest effect"},
-      {TextId::SharedByMoves, kFrench, "12",
+      {TextId::RoomAtOffset,
+       InterfaceLanguage::English,
+       {"4096"},
+       "Room at this offset: 4096 characters"},
+      {TextId::RoomAtOffset,
+       InterfaceLanguage::French,
+       {"-1"},
+       "Place à cette adresse : -1 caractères"},
+      {TextId::UsedBy, InterfaceLanguage::English, {"[PK]MOVE"}, "Used by [PK]MOVE"},
+      // A value is put in as it stands, never read again for places of its own.
+      {TextId::UsedBy, InterfaceLanguage::French, {"{1}"}, "Utilisé par {1}"},
+      {TextId::SharedByMoves,
+       InterfaceLanguage::English,
+       {"12"},
+       "Shared by the 12 moves with this contest effect"},
+      {TextId::SharedByMoves,
+       InterfaceLanguage::French,
+       {"12"},
        "Partagé par les 12 capacités ayant cet effet de concours"},
-      // An entry without a place is left whole.
-      {TextId::JamLabel, kEnglish, "3", " Jam"},
+      {TextId::ImportQuestion,
+       InterfaceLanguage::English,
+       {"3", "0"},
+       "Import changes 3 moves and 0 contest effects. Continue?"},
+      {TextId::RefusalWithColumn,
+       InterfaceLanguage::French,
+       {"Ligne 4", "power", "{2}"},
+       "Ligne 4, colonne power : {2}."},
+      // A place without a value stays as written; an entry without a place is left whole.
+      {TextId::ImportQuestion,
+       InterfaceLanguage::English,
+       {"3"},
+       "Import changes 3 moves and {2} contest effects. Continue?"},
+      {TextId::JamLabel, InterfaceLanguage::English, {"3"}, " Jam"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WithName(InterfaceText(c.id, c.language), c.value), Windows1252(c.text)) << c.text;
+    EXPECT_EQ(InterfaceText(c.id, c.language, c.values), Windows1252(c.text)) << c.text;
   }
 }
 
@@ -131,7 +155,7 @@ TEST(InterfaceTextTest, LabelTextsKeepTheirLeadingSpace) {
         TextId::PriorityLabel, TextId::PPLabel, TextId::EffectLabel, TextId::EffectAccuracyLabel,
         TextId::TargetLabel, TextId::DescriptionPointer, TextId::DescriptionLabel,
         TextId::ContestDesc, TextId::ContestTypeLabel, TextId::AppealLabel, TextId::JamLabel}) {
-    for (int language : {kEnglish, kFrench}) {
+    for (InterfaceLanguage language : {InterfaceLanguage::English, InterfaceLanguage::French}) {
       const std::string& text = InterfaceText(id, language);
       SCOPED_TRACE(text);
       ASSERT_GE(text.size(), 2u);
@@ -151,13 +175,13 @@ TEST(InterfaceTextTest, FixedTexts) {
 }
 
 struct AboutCase {
-  int language;
+  InterfaceLanguage language;
   const char* purpose;
   const char* newVersionsPrefix;
 };
 
 void PrintTo(const AboutCase& c, std::ostream* os) {
-  *os << "language " << c.language;
+  *os << "language " << static_cast<int>(c.language);
 }
 
 class AboutTextTest : public ::testing::TestWithParam<AboutCase> {};
@@ -172,7 +196,8 @@ TEST_P(AboutTextTest, HasTenLinesWithTheFixedOnesInPlace) {
   const std::vector<std::string> lines = Lines(text);
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], ProgramName);
-  EXPECT_EQ(lines[1], Lines(AboutText(kEnglish))[1]) << "the version line is shared";
+  EXPECT_EQ(lines[1], Lines(AboutText(InterfaceLanguage::English))[1])
+      << "the version line is shared";
   for (int open : {2, 3, 9}) EXPECT_FALSE(lines[open].empty()) << "line " << open + 1;
   for (int empty : {4, 6, 8}) EXPECT_EQ(lines[empty], "") << "line " << empty + 1;
   EXPECT_EQ(lines[5], Windows1252(c.purpose));
@@ -182,22 +207,24 @@ TEST_P(AboutTextTest, HasTenLinesWithTheFixedOnesInPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, AboutTextTest,
     ::testing::Values(
-        AboutCase{kEnglish, "This program edits the moves of a generation III Pokémon game.",
+        AboutCase{InterfaceLanguage::English,
+                  "This program edits the moves of a generation III Pokémon game.",
                   "New versions of this program can be found at: "},
-        AboutCase{kFrench,
+        AboutCase{InterfaceLanguage::French,
                   "Cette programme sert à éditer les attaques Pokémon de la génération GBA.",
                   "Les nouvelles versions de cette programme peuvent être trouvées à: "}));
 
 TEST(InterfaceTextTest, AboutEntryIsTheComposedAboutText) {
-  for (int language : {kEnglish, kFrench, kSpanish}) {
+  for (InterfaceLanguage language :
+       {InterfaceLanguage::English, InterfaceLanguage::French, InterfaceLanguage::Spanish}) {
     EXPECT_EQ(&InterfaceText(TextId::AboutText, language), &AboutText(language));
   }
-  EXPECT_EQ(AboutText(kSpanish), "");
-  EXPECT_NE(AboutText(kEnglish), AboutText(kFrench));
+  EXPECT_EQ(AboutText(InterfaceLanguage::Spanish), "");
+  EXPECT_NE(AboutText(InterfaceLanguage::English), AboutText(InterfaceLanguage::French));
 }
 
 TEST(InterfaceTextTest, AboutTextIsCompleteDuringStaticInitialisation) {
-  EXPECT_EQ(kAboutDuringStaticInit, AboutText(kEnglish));
+  EXPECT_EQ(kAboutDuringStaticInit, AboutText(InterfaceLanguage::English));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string& Text(TextId id) {
-  return InterfaceText(id, kEnglish);
+  return InterfaceText(id, InterfaceLanguage::English);
 }
 
 void ExpectNoImageOpen(TMainForm& form) {

@@ -55,7 +55,8 @@ class PropertyRun {
     known_ = MakeRandomImage(*game, random_, c.size);
     tablesEnd_ = TablesEnd(known_, offsets_);
     WriteBytes(path_, known_);
-    for (const int language : {kEnglish, kFrench}) {
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::English, InterfaceLanguage::French}) {
       for (const TextId id : {TextId::CouldNotSave, TextId::OffsetMustBeHex,
                               TextId::ChangeCaseQuestion, TextId::VersionsCompatibleText}) {
         expectedMessages_.insert(InterfaceText(id, language));
@@ -101,7 +102,8 @@ class PropertyRun {
 
   bool Shown(TextId id) const {
     return std::any_of(messages_.begin(), messages_.end(), [&](const auto& box) {
-      return box.text == InterfaceText(id, kEnglish) || box.text == InterfaceText(id, kFrench);
+      return box.text == InterfaceText(id, InterfaceLanguage::English) ||
+             box.text == InterfaceText(id, InterfaceLanguage::French);
     });
   }
   bool ConversionErrorShown() const {
@@ -246,20 +248,23 @@ class PropertyRun {
     const ShownMove after = ShownAfterReopen(path_, row);
     ShownMove expected = before;
     expected.name = edited.name ? AsWrittenAndRead(before.name, kNameLength) : before.name;
-    expected.type = StoredIndex(before.type, static_cast<int>(TypeNames[0].size()));
+    expected.type =
+        StoredIndex(before.type, static_cast<int>(TypeNames[InterfaceLanguage::English].size()));
     expected.power = StoredNumber(before.power);
     expected.accuracy = StoredNumber(before.accuracy);
     expected.priority = StoredPriority(before.priority);
     expected.pp = StoredNumber(before.pp);
     expected.effectAccuracy = StoredNumber(before.effectAccuracy);
-    expected.effect = StoredIndex(before.effect, static_cast<int>(EffectNames[0].size()));
+    expected.effect = StoredIndex(before.effect,
+                                  static_cast<int>(EffectNames[InterfaceLanguage::English].size()));
     expected.description =
         edited.description ? AsWrittenAndRead(before.description, move.room) : before.description;
     // The figure counts characters of the text shown, which writing may shorten.
     if (expected.description != before.description) expected.charsLeft = after.charsLeft;
     if (offsets_.HasContestTables()) {
       expected.contestType =
-          StoredIndex(before.contestType, static_cast<int>(ContestTypeNames[0].size()));
+          StoredIndex(before.contestType,
+                      static_cast<int>(ContestTypeNames[InterfaceLanguage::English].size()));
       // Without one of the 48 effects selected, appeal and jam are neither saved nor shown.
       expected.appeal = before.contestDesc >= 0 ? StoredTenths(before.appeal) : "";
       expected.jam = before.contestDesc >= 0 ? StoredTenths(before.jam) : "";

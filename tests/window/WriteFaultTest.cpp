@@ -227,9 +227,10 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
 
 // Boxes the display of a move may show besides the one about the failed write.
 bool ShownWhileDisplaying(const std::string& text) {
-  return text == PPWarningText || text == InterfaceText(TextId::ChangeCaseQuestion, kEnglish) ||
-         text == InterfaceText(TextId::ImportQuestion, kEnglish, {"3", "0"}) ||
-         text == InterfaceText(TextId::Error, kEnglish) + ": GetTargetInt";
+  return text == PPWarningText ||
+         text == InterfaceText(TextId::ChangeCaseQuestion, InterfaceLanguage::English) ||
+         text == InterfaceText(TextId::ImportQuestion, InterfaceLanguage::English, {"3", "0"}) ||
+         text == InterfaceText(TextId::Error, InterfaceLanguage::English) + ": GetTargetInt";
 }
 
 TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
@@ -237,7 +238,8 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
   const Ranges owned = RunFailing(op, point);
 
   std::vector<std::string> messages = session.TakeMessages();
-  EXPECT_EQ(std::erase(messages, InterfaceText(TextId::CouldNotSave, kEnglish)), 1u);
+  EXPECT_EQ(std::erase(messages, InterfaceText(TextId::CouldNotSave, InterfaceLanguage::English)),
+            1u);
   for (const std::string& text : messages) EXPECT_TRUE(ShownWhileDisplaying(text)) << text;
 
   const Bytes after = ReadBytes(path);
