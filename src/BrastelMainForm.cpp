@@ -312,11 +312,10 @@ bool TMainForm::SaveShownMove() {
   const int idx = MoveListBox->ItemIndex();
   if (idx < 0) return false;
   ImageDocument& document = state_.Document;
-  // A file that cannot be written is reported before any field is looked at.
-  if (!ShowWriteOutcome(document.CheckWritable())) return false;
-  std::optional<ContestClass> effect;
-  const MoveClass edited = EditedMove(idx, effect);
-  const WriteOutcome outcome = document.SaveMove(idx, edited, effect ? &*effect : nullptr);
+  // The fields are read once the file is open for writing: a file that cannot be written
+  // is reported before any field is looked at.
+  const WriteOutcome outcome = document.SaveMove(
+      idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); });
   ShowWriteOutcome(outcome);
   // Nothing written: the fields keep the user's edits.
   if (WroteNothing(outcome)) return false;

@@ -135,22 +135,32 @@ WriteOutcome ImageDocument::EndWrite() {
   return landed ? WriteOutcome::Written : WriteOutcome::Incomplete;
 }
 
-WriteOutcome ImageDocument::CheckWritable() {
-  const WriteOutcome outcome = BeginWrite();
-  if (outcome == WriteOutcome::Written) image_.RomOut.Close();
-  return outcome;
+WriteOutcome ImageDocument::SaveMove(int i, const MoveClass& edited, const ContestClass* effect) {
+  return SaveMove(i, [&](std::optional<ContestClass>& edit) {
+    if (effect != nullptr) edit = *effect;
+    return edited;
+  });
 }
 
-WriteOutcome ImageDocument::SaveMove(int i, const MoveClass& edited, const ContestClass* effect) {
+WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
   if (i < 0 || i >= kMoveCount) return WriteOutcome::NotWritable;
   const WriteOutcome begun = BeginWrite();
   if (begun != WriteOutcome::Written) return begun;
+  std::optional<ContestClass> effect;
+  MoveClass edited;
+  try {
+    edited = edit(effect);
+  } catch (...) {
+    // Nothing was put: closing writes nothing.
+    image_.RomOut.Close();
+    throw;
+  }
   MoveClass& move = image_.Moves[static_cast<std::size_t>(i)];
   const MoveTexts texts{edited.name != move.name, edited.description != move.description};
   // Memory takes the edit only for the write: the reading afterwards replaces it with what
   // the file holds.
   move = edited;
-  if (effect != nullptr && HasContestTables() && edited.contestEffect < kContestEffectCount) {
+  if (effect && HasContestTables() && edited.contestEffect < kContestEffectCount) {
     image_.ContestEffects[edited.contestEffect] = *effect;
   }
   WriteMove(image_, i, texts);

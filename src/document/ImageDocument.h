@@ -10,6 +10,7 @@
 // - After a write every table is read again, so that memory equals the file.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -91,13 +92,16 @@ class ImageDocument {
   // `after`, when given. nullopt when there is none.
   std::optional<std::uint32_t> FindFreeSpace(int i, std::optional<std::uint32_t> after);
 
-  // Whether a write could start now, writing nothing.
-  WriteOutcome CheckWritable();
   // Writes move i as edited: its battle bytes and flags, its name and
   // description where they differ from the stored ones, and, for a game with contest
   // tables, its contest bytes and, when given and edited.contestEffect is one of the 48, the
   // appeal and jam of that effect.
   WriteOutcome SaveMove(int i, const MoveClass& edited, const ContestClass* effect);
+  // The same, with the record built by edit once the file is open for writing, so that a
+  // file that cannot be written is reported before any field is read. When edit throws,
+  // nothing is written and the exception goes on to the caller.
+  using MoveEdit = std::function<MoveClass(std::optional<ContestClass>& effect)>;
+  WriteOutcome SaveMove(int i, const MoveEdit& edit);
   // Points move i's description at offset and reads it and its room from there.
   WriteOutcome Repoint(int i, std::uint32_t offset);
   // Rewrites every name slot in the given case.

@@ -107,7 +107,6 @@ TEST(DocumentOnDiskTest, AReadOnlyImageOpensButIsNotWritable) {
   if (!readOnly.Refused()) GTEST_SKIP() << "this user may write to read-only files";
   ImageDocument document;
   ASSERT_NE(document.Open(path).game, nullptr);
-  EXPECT_EQ(document.CheckWritable(), WriteOutcome::NotWritable);
   const std::vector<std::uint8_t> before = ReadBytes(path);
   EXPECT_EQ(document.SaveMove(kMove, Stronger(document), nullptr), WriteOutcome::NotWritable);
   EXPECT_EQ(document.RenameAll(NameCase::Lower), WriteOutcome::NotWritable);

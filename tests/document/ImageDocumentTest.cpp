@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "document/ImageDocument.h"
 #include "image/FaultInjectingFiles.h"
@@ -172,7 +173,6 @@ TEST_F(ImageDocumentTest, NothingIsWrittenIntoAFileThatIsNoLongerTheOneOpened) {
     MoveClass edited = moves[3];
     edited.power = 200;
     edited.name = "NEW";
-    EXPECT_EQ(document.CheckWritable(), c.outcome);
     EXPECT_EQ(document.SaveMove(3, edited, nullptr), c.outcome);
     EXPECT_EQ(document.Repoint(3, 0x700010), c.outcome);
     EXPECT_EQ(document.RenameAll(NameCase::Lower), c.outcome);
@@ -182,6 +182,44 @@ TEST_F(ImageDocumentTest, NothingIsWrittenIntoAFileThatIsNoLongerTheOneOpened) {
       EXPECT_TRUE(*files.Find(kPath) == before) << "a write landed";
     }
   }
+}
+
+// The window builds the record from its fields once the file is open for writing, so that a
+// file that cannot be written is reported first, and the file is opened for writing once.
+TEST_F(ImageDocumentTest, AMoveBuiltWhileTheFileIsOpenForWriting) {
+  Open("BPEE");
+  const Bytes before = File();
+  int edits = 0;
+  files.DenyWrite(kPath, true);
+  EXPECT_EQ(document.SaveMove(3,
+                              [&](std::optional<ContestClass>&) {
+                                ++edits;
+                                return document.Moves()[3];
+                              }),
+            WriteOutcome::NotWritable);
+  EXPECT_EQ(edits, 0) << "the fields were read for a file that cannot be written";
+
+  // A field that cannot be read: nothing is written, and the next save works.
+  files.DenyWrite(kPath, false);
+  EXPECT_THROW(document.SaveMove(3,
+                                 [](std::optional<ContestClass>&) -> MoveClass {
+                                   throw std::invalid_argument("not a number");
+                                 }),
+               std::invalid_argument);
+  EXPECT_TRUE(File() == before);
+  EXPECT_TRUE(files.Writes(kPath)->empty());
+
+  MoveClass stronger = document.Moves()[3];
+  stronger.power = 250;
+  EXPECT_EQ(document.SaveMove(3,
+                              [&](std::optional<ContestClass>&) {
+                                ++edits;
+                                return stronger;
+                              }),
+            WriteOutcome::Written);
+  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(document.Moves()[3].power, 250);
+  ExpectMemoryEqualsFile();
 }
 
 TEST_F(ImageDocumentTest, AHeaderThatNoLongerNamesTheGameRefusesTheWrite) {
