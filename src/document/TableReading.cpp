@@ -130,6 +130,42 @@ TableReading WrongKind(ImportPlace place, int number, const std::string& key, Ce
   return Refused(place, number, key, ImportRule::NotText);
 }
 
+// Where a field of an entry goes: its cell (nullptr for a column that is only shown, whose
+// value is skipped), and how the value is read.
+struct CellSlot {
+  std::optional<std::string>* cell;
+  CellKind kind;
+  bool flag;
+};
+
+// Reads every entry of a list of moves or contest effects into rows; slotOf(row, key) finds
+// where a field goes (nullopt: no such column). A refusal names the index an entry gives,
+// when it gives a valid one, else the entry's place in the list.
+template <typename Row, typename SlotOf>
+std::optional<TableReading> ReadEntries(const Json& list, ImportPlace indexed, ImportPlace numbered,
+                                        int highestIndex, SlotOf slotOf, std::vector<Row>& rows) {
+  int number = 0;
+  for (const Json& entry : list) {
+    ++number;
+    if (!entry.is_object()) return Refused(numbered, number, "", ImportRule::NotObject);
+    const int index = EntryIndex(entry, highestIndex);
+    const ImportPlace place = index >= 0 ? indexed : numbered;
+    const int where = index >= 0 ? index : number;
+    Row row;
+    row.number = number;
+    for (const auto& [key, value] : entry.items()) {
+      const std::optional<CellSlot> slot = slotOf(row, key);
+      if (!slot) return Refused(place, where, key, ImportRule::UnknownColumn);
+      if (slot->cell == nullptr) continue;
+      *slot->cell = CellOf(value, slot->kind, slot->flag);
+      if (!*slot->cell) return WrongKind(place, where, key, slot->kind, value);
+    }
+    if (!*slotOf(row, "index")->cell) return Refused(place, where, "index", ImportRule::Empty);
+    rows.push_back(std::move(row));
+  }
+  return std::nullopt;
+}
+
 TableReading ReadJsonTable(std::string_view text) {
   Json document;
   try {
@@ -153,58 +189,33 @@ TableReading ReadJsonTable(std::string_view text) {
     if (!value.is_array()) return Refused(ImportPlace::File, 0, key, ImportRule::NotList);
   }
 
+  const auto moveSlot = [](MoveRow& row, const std::string& key) -> std::optional<CellSlot> {
+    const std::optional<MoveColumn> column = FindMoveColumn(key);
+    if (!column) return std::nullopt;
+    const ColumnInfo& info = Column(*column);
+    if (info.kind == CellKind::Shown) return CellSlot{nullptr, info.kind, false};
+    return CellSlot{&row.cells[static_cast<std::size_t>(*column)], info.kind,
+                    FlagBit(*column) != 0};
+  };
+  const auto effectSlot = [](EffectRow& row, const std::string& key) -> std::optional<CellSlot> {
+    if (key == "description") return CellSlot{&row.description, CellKind::Text, false};
+    std::optional<std::string>* cell = key == "index"    ? &row.index
+                                       : key == "appeal" ? &row.appeal
+                                       : key == "jam"    ? &row.jam
+                                                         : nullptr;
+    if (cell == nullptr) return std::nullopt;
+    return CellSlot{cell, CellKind::Number, false};
+  };
   if (const auto moves = document.find("moves"); moves != document.end()) {
-    int number = 0;
-    for (const Json& entry : *moves) {
-      ++number;
-      if (!entry.is_object())
-        return Refused(ImportPlace::MoveEntry, number, "", ImportRule::NotObject);
-      const int index = EntryIndex(entry, kMoveCount - 1);
-      const ImportPlace place = index >= 0 ? ImportPlace::Move : ImportPlace::MoveEntry;
-      const int where = index >= 0 ? index : number;
-      MoveRow row;
-      row.number = number;
-      for (const auto& [key, value] : entry.items()) {
-        const std::optional<MoveColumn> column = FindMoveColumn(key);
-        if (!column) return Refused(place, where, key, ImportRule::UnknownColumn);
-        const ColumnInfo& info = Column(*column);
-        if (info.kind == CellKind::Shown) continue;
-        std::optional<std::string> cell = CellOf(value, info.kind, FlagBit(*column) != 0);
-        if (!cell) return WrongKind(place, where, key, info.kind, value);
-        row.cells[static_cast<std::size_t>(*column)] = std::move(cell);
-      }
-      if (!row.Cell(MoveColumn::Index)) {
-        return Refused(place, where, "index", ImportRule::Empty);
-      }
-      reading.rows.moves.push_back(std::move(row));
+    if (auto refused = ReadEntries(*moves, ImportPlace::Move, ImportPlace::MoveEntry,
+                                   kMoveCount - 1, moveSlot, reading.rows.moves)) {
+      return std::move(*refused);
     }
   }
-
   if (const auto effects = document.find("contestEffects"); effects != document.end()) {
-    int number = 0;
-    for (const Json& entry : *effects) {
-      ++number;
-      if (!entry.is_object()) {
-        return Refused(ImportPlace::EffectEntry, number, "", ImportRule::NotObject);
-      }
-      const int index = EntryIndex(entry, kContestEffectCount - 1);
-      const ImportPlace place = index >= 0 ? ImportPlace::Effect : ImportPlace::EffectEntry;
-      const int where = index >= 0 ? index : number;
-      EffectRow row;
-      row.number = number;
-      for (const auto& [key, value] : entry.items()) {
-        std::optional<std::string>* cell = key == "index"         ? &row.index
-                                           : key == "appeal"      ? &row.appeal
-                                           : key == "jam"         ? &row.jam
-                                           : key == "description" ? &row.description
-                                                                  : nullptr;
-        if (cell == nullptr) return Refused(place, where, key, ImportRule::UnknownColumn);
-        const CellKind kind = key == "description" ? CellKind::Text : CellKind::Number;
-        *cell = CellOf(value, kind, false);
-        if (!*cell) return WrongKind(place, where, key, kind, value);
-      }
-      if (!row.index) return Refused(place, where, "index", ImportRule::Empty);
-      reading.rows.effects.push_back(std::move(row));
+    if (auto refused = ReadEntries(*effects, ImportPlace::Effect, ImportPlace::EffectEntry,
+                                   kContestEffectCount - 1, effectSlot, reading.rows.effects)) {
+      return std::move(*refused);
     }
   }
   return reading;
