@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -192,41 +193,67 @@ ImageBuilder BuildImage(Input& in, std::size_t row) {
   return image;
 }
 
-// The room of a description the slow way, a byte at a time; nullopt when the span is longer
-// than this check is willing to walk.
+// The room of a description found on its own, from the definition: the span from offset to
+// the first byte other than 0xFF after the first 0xFF, ending at 0xFFFFFF or the last byte of
+// the file, less one; nullopt when the span is longer than this check is willing to walk.
 HARNESS std::optional<int> ReferenceRoom(const Image& image, std::uint32_t offset) {
   const std::int64_t size = static_cast<std::int64_t>(image.Size());
   if (offset >= size || offset > kMaxOffset) return -1;
   const std::int64_t last = std::min<std::int64_t>(kMaxOffset, size - 1);
   // Past the limit the room is the limit whatever the span: no need to walk further.
-  constexpr std::int64_t kWalk = kMaxDescriptionRoom + 1;
-  std::int64_t p = offset;
-  bool seen = false;
-  while (p < last) {
-    if (p - offset > kWalk) return std::nullopt;
-    const bool ff = image.Data()[p] == 0xFF;
-    if (!ff && seen) break;
-    seen = seen || ff;
-    ++p;
+  const std::int64_t walkEnd = std::min<std::int64_t>(last, offset + kMaxDescriptionRoom + 2);
+  const std::uint8_t* const data = image.Data();
+  const auto* terminator = static_cast<const std::uint8_t*>(
+      std::memchr(data + offset, 0xFF, static_cast<std::size_t>(walkEnd - offset)));
+  if (terminator == nullptr) {
+    return walkEnd == last ? std::optional<int>(static_cast<int>(last - offset) - 1) : std::nullopt;
   }
+  std::int64_t p = terminator - data;
+  while (p < walkEnd && data[p] == 0xFF) ++p;
+  if (p == walkEnd && walkEnd < last) return std::nullopt;
   return static_cast<int>(p - offset) - 1;
+}
+
+// How each byte reads, for the reference reading: most bytes read as one character.
+struct ShownByte {
+  char single = 0;
+  std::size_t length = 0;
+};
+
+HARNESS const std::array<ShownByte, 256>& ShownBytes() {
+  static const auto table = [] {
+    std::array<ShownByte, 256> shown{};
+    for (std::size_t b = 0; b < shown.size(); ++b) {
+      shown[b] = {CharTable[b].front(), CharTable[b].size()};
+    }
+    return shown;
+  }();
+  return table;
 }
 
 // Whether text is what at most n bytes from offset read as, up to the first 0xFF; compared
 // token by token, so that the check builds no string of its own.
 HARNESS bool ReadsAs(const Image& image, std::uint64_t offset, int n, const std::string& text) {
+  const std::array<ShownByte, 256>& shownBytes = ShownBytes();
+  const std::uint8_t* const data = image.Data();
+  const char* const shown = text.data();
+  const std::size_t length = text.size();
   std::size_t at = 0;
   const std::uint64_t end =
       std::min<std::uint64_t>(image.Size(), offset + static_cast<std::uint64_t>(std::max(n, 0)));
   for (std::uint64_t p = offset; p < end; ++p) {
-    const std::uint8_t b = image.Data()[p];
+    const std::uint8_t b = data[p];
     if (b == Terminator) break;
-    for (const char c : CharTable[b]) {
-      if (at == text.size() || text[at] != c) return false;
-      ++at;
+    const ShownByte& byte = shownBytes[b];
+    if (length - at < byte.length) return false;
+    if (byte.length == 1) {
+      if (shown[at++] != byte.single) return false;
+      continue;
     }
+    if (std::string_view(shown + at, byte.length) != CharTable[b]) return false;
+    at += byte.length;
   }
-  return at == text.size();
+  return at == length;
 }
 
 HARNESS void CheckLoadedFrom(const Image& image, const GameImage& rom) {
