@@ -190,8 +190,10 @@ WriteOutcome ImageDocument::RenameAll(NameCase mode) {
 DescriptionThere ImageDocument::DescriptionAt(std::uint32_t offset) {
   DescriptionThere span;
   if (!IsOpen()) return span;
-  span.room = DescriptionRoom(image_.RomIn, offset);
-  span.text = ReadGameString(image_.RomIn, offset, span.room);
+  // The bytes the room was measured in are the ones the text is read from.
+  RoomScanCache cache;
+  span.room = DescriptionRoom(image_.RomIn, offset, &cache);
+  span.text = ReadGameString(image_.RomIn, offset, span.room, cache);
   return span;
 }
 
