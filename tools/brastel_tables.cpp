@@ -39,16 +39,16 @@ constexpr int kExitRefused = 3;
 constexpr int kExitDifferent = 1;
 constexpr int kExitDiffTrouble = 2;
 
-const std::string kUnsupported =
-    "Sorry, but the file you chose isn't supported by this program yet, or isn't a generation III "
-    "Pok\xC3\xA9mon rom.";
+const std::string kUnsupported = brastel::Windows1252ToUtf8(
+    brastel::InterfaceText(brastel::TextId::UnsupportedImage, brastel::InterfaceLanguage::English));
 
 int Fail(int status, const std::string& message) {
   std::cerr << "brastel-tables: " << message << "\n";
   return status;
 }
 
-// Opens path in document; 0, or the exit status of dump and export when it cannot be edited.
+// Opens path in document; 0, or, after saying why, the exit status for a file that cannot be
+// read or is not a supported image.
 int OpenImage(ImageDocument& document, const std::string& path) {
   const brastel::OpenOutcome outcome = document.Open(path);
   if (!outcome.readable) return Fail(kExitUnreadable, "cannot read " + path);
@@ -139,9 +139,7 @@ int Import(const std::string& path, const std::string& file, bool dryRun) {
 int Diff(const std::string& pathA, const std::string& pathB, const std::string& format) {
   ImageDocument a;
   ImageDocument b;
-  for (auto [document, path] : {std::pair{&a, &pathA}, std::pair{&b, &pathB}}) {
-    if (OpenImage(*document, *path) != 0) return kExitDiffTrouble;
-  }
+  if (OpenImage(a, pathA) != 0 || OpenImage(b, pathB) != 0) return kExitDiffTrouble;
   if (a.Header().code != b.Header().code) {
     return Fail(kExitDiffTrouble, pathA + " and " + pathB + " hold different games (" +
                                       a.Header().code + ", " + b.Header().code + ")");

@@ -139,7 +139,7 @@ std::string GameText(const RowName& name, MoveColumn column, const std::string& 
   return text;
 }
 
-// The most appeal or jam the window takes: stored as ten times that, it still fits a byte.
+// The most appeal or jam that, stored as ten times itself, still fits a byte.
 constexpr std::int64_t kMaxTenths = 25;
 
 class Planner {

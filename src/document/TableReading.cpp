@@ -80,6 +80,10 @@ TableReading ReadCsvTable(std::string_view text) {
     const int rowNumber = static_cast<int>(r) + 1;
     // A row of empty cells is what a spreadsheet writes for a row left blank.
     if (IsBlank(record)) continue;
+    const auto wrongCellCount = [&] {
+      return Refused(ImportPlace::Row, rowNumber, "", ImportRule::CellCount,
+                     {std::to_string(record.size()), std::to_string(header.size())});
+    };
     MoveRow row;
     row.number = rowNumber;
     for (std::size_t k = 0; k < record.size(); ++k) {
@@ -89,14 +93,12 @@ TableReading ReadCsvTable(std::string_view text) {
         if (k < columns.size()) {
           return Refused(ImportPlace::Row, rowNumber, "", ImportRule::UnnamedColumn);
         }
-        return Refused(ImportPlace::Row, rowNumber, "", ImportRule::CellCount,
-                       {std::to_string(record.size()), std::to_string(header.size())});
+        return wrongCellCount();
       }
       row.cells[static_cast<std::size_t>(*columns[k])] = record[k];
     }
     if (record.size() < named) {
-      return Refused(ImportPlace::Row, rowNumber, "", ImportRule::CellCount,
-                     {std::to_string(record.size()), std::to_string(header.size())});
+      return wrongCellCount();
     }
     reading.rows.moves.push_back(std::move(row));
   }
@@ -231,9 +233,8 @@ TableReading ReadTableText(std::string_view text) {
   if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
   const std::size_t first = rest.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && (rest[first] == '{' || rest[first] == '[')) {
-    // Line numbers count from the start of the file, the mark included.
-    TableReading reading = ReadJsonTable(rest);
-    return reading;
+    // The mark holds no line break, so line numbers counted without it stay the file's.
+    return ReadJsonTable(rest);
   }
   return ReadCsvTable(text);
 }
