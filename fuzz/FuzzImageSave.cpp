@@ -12,19 +12,8 @@
 namespace {
 
 using brastel::fuzz::Check;
+using brastel::fuzz::Input;
 using brastel::fuzz::kPath;
-
-// The editor's choices, read from the input's start (the image was built from all of it).
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
 
 // The editor on the file: open, look at a few moves, save them.
 void DriveEditor(Input& in, brastel::MemoryFiles& files, const brastel::SupportedGame* expected) {
@@ -65,6 +54,7 @@ void DriveEditor(Input& in, brastel::MemoryFiles& files, const brastel::Supporte
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static brastel::MemoryFiles files;
   const brastel::SupportedGame* expected = brastel::fuzz::LendImage(data, size, files);
+  // The editor's choices, read from the input's start (the image was built from all of it).
   Input choices(data, size);
   DriveEditor(choices, files, expected);
   brastel::fuzz::ReturnImage(files);

@@ -6,11 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "ImageFuzzInput.h"
 #include "document/ImageDocument.h"
 #include "document/TableExport.h"
 #include "document/TableReading.h"
@@ -19,13 +18,8 @@
 
 namespace {
 
-constexpr const char* kPath = "image.gba";
-
-void Check(bool condition, const char* what, long long a = 0, long long b = 0) {
-  if (condition) return;
-  std::fprintf(stderr, "invariant broken: %s (%lld, %lld)\n", what, a, b);
-  std::abort();
-}
+using brastel::fuzz::Check;
+using brastel::fuzz::kPath;
 
 const std::vector<std::uint8_t>& Pristine() {
   static const std::vector<std::uint8_t> image = brastel::MakeStandardTestImage("BPEE", 0);

@@ -36,8 +36,8 @@ void Check(bool condition, const char* what, long long a, long long b) {
 
 namespace {
 
-// The bytes of the standard image that are not zero, as runs: writing only these into a
-// sparse file gives the whole image at a fraction of the cost of 16 MiB per input.
+// The bytes of the standard image that are not zero, as runs: copying only these over the
+// zeroed storage gives the whole image at a fraction of the cost of 16 MiB per input.
 struct Run {
   std::uint32_t at;
   std::vector<std::uint8_t> bytes;
@@ -75,19 +75,6 @@ HARNESS const Runs& StandardRuns(std::size_t row) {
   }
   return *cache[row];
 }
-
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return pos_ >= size_; }
-  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-  std::size_t Remaining() const { return size_ - pos_; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
 
 // The bytes of one image as they are built. The storage is kept from one input to the next
 // and only the bytes written last time are cleared: a fresh 16 MiB buffer for every input
@@ -257,7 +244,6 @@ HARNESS bool ReadsAs(const Image& image, std::uint64_t offset, int n, const std:
 }
 
 HARNESS void CheckLoadedFrom(const Image& image, const GameImage& rom) {
-  using namespace brastel;
   const TableOffsets& offsets = rom.Offsets;
   for (int i = 0; i < kMoveCount; ++i) {
     const MoveClass& move = rom.Moves[static_cast<std::size_t>(i)];

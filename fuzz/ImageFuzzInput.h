@@ -20,6 +20,19 @@ namespace brastel::fuzz {
 
 inline constexpr const char* kPath = "image.gba";
 
+// The input read a byte at a time; past its end every byte reads 0.
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+  std::size_t Remaining() const { return size_ - pos_; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
 // Aborts with what broke when condition does not hold.
 void Check(bool condition, const char* what, long long a = 0, long long b = 0);
 

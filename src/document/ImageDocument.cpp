@@ -198,16 +198,13 @@ DescriptionThere ImageDocument::DescriptionAt(std::uint32_t offset) {
 }
 
 void ImageDocument::WritePlan(const ImportPlan& plan) {
-  for (const MoveChange& change : plan.moveChanges) {
-    if (!change.repoint) continue;
-    image_.Moves[static_cast<std::size_t>(change.index)].descOffset =
-        plan.moves[static_cast<std::size_t>(change.index)].descOffset;
-    WriteDescPointer(image_, change.index);
-  }
   // Memory takes the plan only for the write: the reading afterwards replaces it with what
   // the file holds.
   image_.Moves = plan.moves;
   if (HasContestTables()) image_.ContestEffects = plan.effects;
+  for (const MoveChange& change : plan.moveChanges) {
+    if (change.repoint) WriteDescPointer(image_, change.index);
+  }
   // Part by part across the moves, and descriptions in file order, so that records that lie
   // side by side (name slots, packed descriptions) go out together.
   for (const MoveChange& change : plan.moveChanges) {

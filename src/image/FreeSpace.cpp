@@ -15,14 +15,7 @@ constexpr std::uint64_t kOffsetLimit = std::uint64_t{kMaxOffset} + 1;
 
 // Index of the first byte of data[from, count) that is not 0xFF; count when there is none.
 std::size_t FirstNotFf(const std::uint8_t* data, std::size_t from, std::size_t count) {
-  std::size_t i = from;
-  for (; i + 8 <= count; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, data + i, sizeof word);
-    if (word != ~std::uint64_t{0}) break;
-  }
-  while (i < count && data[i] == 0xFF) ++i;
-  return i;
+  return from + LeadingFfCount(data + from, count - from);
 }
 
 // Index of the first byte of the run of 0xFF that ends just before data[to], not going below

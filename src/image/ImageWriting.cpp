@@ -34,11 +34,8 @@ void WriteMove(GameImage& image, int i, MoveTexts texts) {
   if (texts.name) WriteMoveName(image, i);
   WriteBattleBytes(image, i);
   if (texts.description) WriteMoveDesc(image, i);
-  if (!image.Offsets.HasContestTables()) return;
   WriteContestBytes(image, i);
-  const std::uint8_t effect = image.Moves[i].contestEffect;
-  // An effect number outside the table has no record to write appeal and jam into.
-  if (effect < kContestEffectCount) WriteContestEffect(image, effect);
+  WriteContestEffect(image, image.Moves[i].contestEffect);
 }
 
 void WriteBattleBytes(GameImage& image, int i) {

@@ -68,7 +68,9 @@ MemoryFiles::Bytes MemoryFiles::Take(const std::string& path) {
   const auto it = files_.find(path);
   if (it == files_.end()) return {};
   Bytes bytes = std::move(it->second->bytes);
+  // A source still open on the file reads it as empty, not past its bytes.
   it->second->bytes.clear();
+  it->second->size = 0;
   files_.erase(it);
   return bytes;
 }

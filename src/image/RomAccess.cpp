@@ -37,22 +37,9 @@ RunMap::const_iterator RunHolding(const RunMap& runs, std::uint32_t p) {
 // Index of the first byte of data[0, count) that is 0xFF (wantFf false) or is not (wantFf
 // true); count when there is none.
 std::size_t FirstOtherKind(const std::uint8_t* data, std::size_t count, bool wantFf) {
-  if (!wantFf) {
-    const void* hit = std::memchr(data, 0xFF, count);
-    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data) : count;
-  }
-  // Whole chunks at a time through memcmp, which the C library does word by word.
-  static const std::array<std::uint8_t, 256> kAllFf = [] {
-    std::array<std::uint8_t, 256> bytes{};
-    bytes.fill(0xFF);
-    return bytes;
-  }();
-  std::size_t i = 0;
-  while (i + kAllFf.size() <= count && std::memcmp(data + i, kAllFf.data(), kAllFf.size()) == 0) {
-    i += kAllFf.size();
-  }
-  while (i < count && data[i] == 0xFF) ++i;
-  return i;
+  if (wantFf) return LeadingFfCount(data, count);
+  const void* hit = std::memchr(data, 0xFF, count);
+  return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data) : count;
 }
 
 // The first position in [from, stop) whose byte is of the other kind than wantFf (0xFF or
@@ -88,6 +75,21 @@ std::uint32_t ScanRun(RomInStream& in, RoomScanCache& cache, RunMap& known, std:
 }
 
 }  // namespace
+
+std::size_t LeadingFfCount(const std::uint8_t* data, std::size_t count) {
+  // Whole chunks at a time through memcmp, which the C library does word by word.
+  static const std::array<std::uint8_t, 256> kAllFf = [] {
+    std::array<std::uint8_t, 256> bytes{};
+    bytes.fill(0xFF);
+    return bytes;
+  }();
+  std::size_t i = 0;
+  while (i + kAllFf.size() <= count && std::memcmp(data + i, kAllFf.data(), kAllFf.size()) == 0) {
+    i += kAllFf.size();
+  }
+  while (i < count && data[i] == 0xFF) ++i;
+  return i;
+}
 
 std::int64_t RoomScanCache::FileSize(const RomInStream& in) {
   if (fileSize_ < 0) fileSize_ = in.FileSize();

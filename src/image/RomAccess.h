@@ -51,6 +51,9 @@ class RoomScanCache {
 int MeasureRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache = nullptr,
                 int most = std::numeric_limits<int>::max());
 
+// How many of the first count bytes of data are 0xFF before the first that is not.
+std::size_t LeadingFfCount(const std::uint8_t* data, std::size_t count);
+
 // Byte n of value, n = 0 the least significant.
 std::uint8_t ByteOf(std::int64_t value, int n);
 

@@ -43,8 +43,8 @@ int RomInStream::Get() {
 }
 
 void RomInStream::Fill() {
-  // Small enough that refilling after every seek stays cheap (each description and name read
-  // begins with a seek), large enough that a table of 354 records takes a couple of reads.
+  // Small enough that refilling after every seek stays cheap. The program itself reads
+  // whole tables and texts with ReadAt; byte reads serve short reads at one place.
   bufferStart_ = pos_;
   bufferLength_ = ReadAt(pos_, buffer_.data(), buffer_.size());
 }
