@@ -1,5 +1,6 @@
 #include "BrastelDescPointerForm.h"
 
+#include "WriteOutcomeText.h"
 #include "text/TextUtilities.h"
 
 namespace brastel {
@@ -53,12 +54,16 @@ void TDescPointerForm::FormShow() {
   FindFreeSpaceButton->SetCaption(Text(TextId::FindFreeSpace));
   lastFreeSpace_.reset();
   const MoveTable& moves = state_.Document.Moves();
-  DescPointerEdit->SetText(
+  const std::string shown =
       MoveIndex >= 0 && MoveIndex < kMoveCount
           ? ToHex(static_cast<std::uint32_t>(moves[static_cast<std::size_t>(MoveIndex)].descOffset))
-          : "");
+          : "";
   // The same text as last time runs no OnChange, yet the file may hold other bytes by now.
-  DescPointerEditChange();
+  if (DescPointerEdit->Text() == shown) {
+    DescPointerEditChange();
+  } else {
+    DescPointerEdit->SetText(shown);
+  }
   SetPosition(owner_.Left() + owner_.Width() / 2 - Width() / 2,
               owner_.Top() + owner_.Height() / 2 - Height() / 2);
   // Each time it is shown the dialog waits for an offset, whatever had the focus last time.
@@ -115,20 +120,15 @@ void TDescPointerForm::OKButtonClick() {
   const std::int32_t previousOffset =
       document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset;
   const WriteOutcome outcome = document.Repoint(MoveIndex, static_cast<std::uint32_t>(HexToInt(t)));
-  if (WroteNothing(outcome)) {
-    ShowAttention(Text(outcome == WriteOutcome::FileChanged ? TextId::FileChangedOnDisk
-                                                            : TextId::CouldNotSave));
-    return;
-  }
   // A pointer that did not land may still hold some of the new bytes; the description is shown
   // from wherever the file now points, and left alone (with any unsaved edit in it) when the
-  // pointer did not change at all.
-  const bool written = outcome == WriteOutcome::Written;
+  // pointer did not change at all, as when nothing was written.
   const bool moved =
-      written || document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset != previousOffset;
+      outcome == WriteOutcome::Written ||
+      document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset != previousOffset;
   if (moved && OnRepointed) OnRepointed();
-  if (!written) {
-    ShowAttention(Text(TextId::CouldNotSave));
+  if (const std::optional<TextId> refusal = WriteOutcomeText(outcome)) {
+    ShowAttention(Text(*refusal));
     return;
   }
   Close();

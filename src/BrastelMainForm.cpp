@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "BrastelDescPointerForm.h"
+#include "WriteOutcomeText.h"
 #include "document/TableExport.h"
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
@@ -254,18 +255,9 @@ void TMainForm::OpenImageFile(const std::string& path) {
 }
 
 bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
-  switch (outcome) {
-    case WriteOutcome::Written:
-      return true;
-    case WriteOutcome::FileChanged:
-      ShowAttention(Text(TextId::FileChangedOnDisk));
-      return false;
-    case WriteOutcome::NotWritable:
-    case WriteOutcome::Incomplete:
-      ShowAttention(Text(TextId::CouldNotSave));
-      return false;
-  }
-  return false;
+  const std::optional<TextId> refusal = WriteOutcomeText(outcome);
+  if (refusal) ShowAttention(Text(*refusal));
+  return !refusal;
 }
 
 MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect, bool quietly) {

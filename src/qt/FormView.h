@@ -120,8 +120,6 @@ class FormView : public QObject, public forms::FormObserver {
   std::map<std::pair<const forms::MenuItem*, int>, QActionGroup*> radioGroups_;
   // Set while the view writes to its widgets, so that what it writes is not taken for input.
   int syncing_ = 0;
-  // The text control whose user change is being handed to the model.
-  const forms::Control* editing_ = nullptr;
   // The client size the model and a sizeable window last agreed on.
   QSize modelClientSize_;
   // Shared by the combo boxes, so that their drop-down lists keep their row counts.
