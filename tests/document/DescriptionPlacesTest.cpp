@@ -50,7 +50,7 @@ TEST_F(DescriptionPlacesTest, RoomAndUserAtAnOffset) {
       {0x700002, 1, 3, 0},        // inside it
       {0x700005, 1, 0, 0},        // its terminator
       {0x700006, 1, 5, -1},       // the shown move's own description
-      {0x700006, 0, 5, 1},        //
+      {0x700006, 0, 5, 1},        // another move asking: move 1 uses it
       {0x700A9C, 0, 7, 353},      // DESC354, the last
       {kTablesEnd, 0, 4096, -1},  // zeros up to the end of the file: held at the limit
       {0xFFFFFF, 0, -1, -1},      // the last byte of the file

@@ -225,9 +225,8 @@ TEST_F(ImageDocumentTest, AMoveBuiltWhileTheFileIsOpenForWriting) {
 TEST_F(ImageDocumentTest, AHeaderThatNoLongerNamesTheGameRefusesTheWrite) {
   Open("BPEE");
   // Brastel's own write turns the header into another game's: the next write is refused.
-  MoveClass edited = document.Moves()[0];
   ASSERT_EQ(document.Repoint(0, kCodeOffset), WriteOutcome::Written);
-  edited = document.Moves()[0];
+  MoveClass edited = document.Moves()[0];
   edited.description = "AXVE";
   ASSERT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::Written);
   edited = document.Moves()[0];

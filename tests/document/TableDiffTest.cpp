@@ -55,11 +55,11 @@ TEST(TableDiffTest, ContestFieldsAreComparedOnlyWhenBothSidesHaveThem) {
   const SupportedGame& emerald = *FindSupportedGame("BPEE", 0);
   OpenImage a(MakeGameLikeImage(emerald));
   OpenImage b(MakeGameLikeImage(emerald));
-  ASSERT_FALSE(b.Import("index,contestType\r\n3,4\r\n").refusal);
+  const int other = (a.document.Moves()[3].contestType + 1) % 5;
+  ASSERT_FALSE(b.Import("index,contestType\r\n3," + std::to_string(other) + "\r\n").refusal);
   const TableSide withContests = SideOf(a.document);
   const TableSide without{a.document.Moves(), a.document.ContestEffects(), false};
-  EXPECT_EQ(DiffTables(withContests, SideOf(b.document)).size(),
-            a.document.Moves()[3].contestType == 4 ? 0u : 1u);
+  EXPECT_EQ(DiffTables(withContests, SideOf(b.document)).size(), 1u);
   EXPECT_TRUE(DiffTables(without, SideOf(b.document)).empty());
 }
 

@@ -299,6 +299,7 @@ TEST(TableImportTest, AWriteThatFailsHalfWayLeavesMemoryAsTheFile) {
   FaultInjectingFiles files(memory);
   ImageDocument document(files);
   ASSERT_TRUE(document.Open(OpenImage::kPath).game);
+  const std::uint8_t lastPowerBefore = document.Moves()[9].power;
   nlohmann::json table = nlohmann::json::object();
   for (int i = 0; i < 10; ++i) table["moves"].push_back({{"index", i}, {"power", 250 - i}});
   TableReading reading = ReadTableText(table.dump());
@@ -310,7 +311,7 @@ TEST(TableImportTest, AWriteThatFailsHalfWayLeavesMemoryAsTheFile) {
   fresh.Open(OpenImage::kPath);
   EXPECT_EQ(fresh.Moves(), document.Moves());
   EXPECT_EQ(document.Moves()[0].power, 250);
-  EXPECT_NE(document.Moves()[9].power, 241);
+  EXPECT_EQ(document.Moves()[9].power, lastPowerBefore) << "the write stopped before the last move";
 }
 
 }  // namespace

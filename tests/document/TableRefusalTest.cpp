@@ -190,14 +190,11 @@ TEST_P(TableRefusalTest, NamesThePlaceTheColumnAndTheRuleAndWritesNothing) {
   for (ImportMode mode : {ImportMode::DryRun, ImportMode::Write}) {
     const ImportOutcome outcome = rom.Import(table, mode);
     ASSERT_TRUE(outcome.refusal) << "moves changed: " << outcome.MovesChanged();
-    EXPECT_EQ(outcome.refusal->rule, c.rule)
-        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
-    EXPECT_EQ(outcome.refusal->column, c.column)
-        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
-    EXPECT_EQ(outcome.refusal->place, c.place)
-        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
-    EXPECT_EQ(outcome.refusal->number, c.number)
-        << RefusalText(*outcome.refusal, InterfaceLanguage::English);
+    SCOPED_TRACE(RefusalText(*outcome.refusal, InterfaceLanguage::English));
+    EXPECT_EQ(outcome.refusal->rule, c.rule);
+    EXPECT_EQ(outcome.refusal->column, c.column);
+    EXPECT_EQ(outcome.refusal->place, c.place);
+    EXPECT_EQ(outcome.refusal->number, c.number);
   }
   EXPECT_FALSE(rom.Written());
   EXPECT_TRUE(rom.Now() == rom.before);

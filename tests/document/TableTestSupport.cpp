@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 
 #include "document/TableExport.h"
 #include "document/TableReading.h"
@@ -101,7 +102,10 @@ Bytes MakeGameLikeImage(const SupportedGame& game) {
 
 OpenImage::OpenImage(Bytes bytes) : before(bytes) {
   files.Put(kPath, std::move(bytes));
-  document.Open(kPath);
+  // Every test of the tables needs an open image: one that does not open is the fixture's
+  // fault, not a difference or a refusal to look for.
+  if (document.Open(kPath).game == nullptr)
+    throw std::runtime_error("the test image does not open");
 }
 
 ImportOutcome OpenImage::Import(std::string_view text, ImportMode mode) {

@@ -36,9 +36,9 @@ class EditorWindowTest : public ::testing::Test {
     emerald = folder.File("emerald.gba");
     ruby = folder.File("ruby.gba");
     unsupported = folder.File("unknown.gba");
-    WriteStandardTestImage(emerald, "BPEE", 0);
-    WriteStandardTestImage(ruby, "AXVE", 0);
-    WriteStandardTestImage(unsupported, "ZZZZ", 0);
+    EXPECT_TRUE(WriteStandardTestImage(emerald, "BPEE", 0));
+    EXPECT_TRUE(WriteStandardTestImage(ruby, "AXVE", 0));
+    EXPECT_TRUE(WriteStandardTestImage(unsupported, "ZZZZ", 0));
   }
 
   // A run of the program: its window on fresh ports, its settings in the test's file.

@@ -1,5 +1,7 @@
 #include "QtTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
 #include "image/StandardTestImage.h"
@@ -20,7 +22,7 @@ void Activate(QWidget* widget) {
 }
 
 QtSession::QtSession() : image(folder.File("emerald.gba")) {
-  WriteStandardTestImage(image, "BPEE", 0);
+  EXPECT_TRUE(WriteStandardTestImage(image, "BPEE", 0));
   editor = std::make_unique<BrastelEditor>(port);
   view = std::make_unique<qt::EditorView>(*editor);
   Settle();

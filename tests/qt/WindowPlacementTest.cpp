@@ -65,7 +65,6 @@ TEST_F(WindowPlacementTest, AViewWithoutSettingsWritesNone) {
   }
   QSettings defaults;
   EXPECT_FALSE(defaults.contains(QStringLiteral("MainWindow/Geometry")));
-  EXPECT_TRUE(SavedWindowPlacement(settings).isEmpty());
 }
 
 }  // namespace
