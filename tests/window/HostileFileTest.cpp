@@ -220,6 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"TruncatedToNothing",
                    [](const TempDir&, const std::string& path) { TruncateTo(path, 0); },
                    TextId::FileChangedOnDisk},
+        // Cut inside the names, before move 100: the size tells the file changed.
+        ChangeCase{"CutInsideTheNames",
+                   [](const TempDir&, const std::string& path) {
+                     TruncateTo(path, EmeraldTables().NamesOffset + kNameSlotSize * 50);
+                   },
+                   TextId::FileChangedOnDisk},
         ChangeCase{"CutBeforeTheDescriptions",
                    [](const TempDir&, const std::string& path) {
                      TruncateTo(path, kStandardDescriptionsStart);
@@ -245,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"EditedInPlace",
                    [](const TempDir&, const std::string& path) {
                      AfterATick();
-                     Poke(path, EmeraldTables().DataOffset + 12 * 5 + 1, {0x42});
+                     Poke(path, EmeraldTables().DataOffset + kBattleRecordSize * 5 + 1, {0x42});
                    },
                    TextId::FileChangedOnDisk},
         ChangeCase{"HeaderRewritten",
