@@ -9,11 +9,10 @@
 namespace brastel::testing {
 namespace {
 
-const SupportedGame& Game(std::string_view code, int version = kAnyVersion) {
-  for (const SupportedGame& game : SupportedGames) {
-    if (game.code == code && (version == kAnyVersion || game.version == version)) return game;
-  }
-  throw std::runtime_error("no such game");
+const SupportedGame& Game(const std::string& code, std::uint8_t version = 0) {
+  const SupportedGame* game = FindSupportedGame(code, version);
+  if (game == nullptr) throw std::runtime_error("no such game");
+  return *game;
 }
 
 TEST(TableExportTest, TheHeaderNamesTheDumpKeysInOrderAndThenTheReadableColumns) {
