@@ -109,6 +109,43 @@ std::uint8_t FlagBit(MoveColumn column) {
   }
 }
 
+TableValue StoredValue(const MoveClass& move, MoveColumn column) {
+  switch (column) {
+    case MoveColumn::Name:
+      return Windows1252ToUtf8(move.name);
+    case MoveColumn::Effect:
+      return move.effect;
+    case MoveColumn::Power:
+      return move.power;
+    case MoveColumn::Type:
+      return move.type;
+    case MoveColumn::Accuracy:
+      return move.accuracy;
+    case MoveColumn::PP:
+      return move.pp;
+    case MoveColumn::EffectAccuracy:
+      return move.effectAccuracy;
+    case MoveColumn::Target:
+      return move.target;
+    case MoveColumn::Priority:
+      return move.priority;
+    case MoveColumn::Flags:
+      return move.flags.Value();
+    case MoveColumn::DescOffset:
+      return move.descOffset;
+    case MoveColumn::Room:
+      return move.room;
+    case MoveColumn::Description:
+      return Windows1252ToUtf8(move.description);
+    case MoveColumn::ContestEffect:
+      return move.contestEffect;
+    case MoveColumn::ContestType:
+      return move.contestType;
+    default:
+      return std::int64_t{0};
+  }
+}
+
 std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
   const MoveClass& move = image.Moves[static_cast<std::size_t>(i)];
   const bool contests = image.Offsets.HasContestTables();
@@ -117,35 +154,24 @@ std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
     case MoveColumn::Index:
       return std::to_string(i);
     case MoveColumn::Name:
-      return Windows1252ToUtf8(move.name);
     case MoveColumn::Effect:
-      return std::to_string(move.effect);
     case MoveColumn::Power:
-      return std::to_string(move.power);
     case MoveColumn::Type:
-      return std::to_string(move.type);
     case MoveColumn::Accuracy:
-      return std::to_string(move.accuracy);
     case MoveColumn::PP:
-      return std::to_string(move.pp);
     case MoveColumn::EffectAccuracy:
-      return std::to_string(move.effectAccuracy);
     case MoveColumn::Target:
-      return std::to_string(move.target);
     case MoveColumn::Priority:
-      return std::to_string(move.priority);
     case MoveColumn::Flags:
-      return std::to_string(move.flags.Value());
     case MoveColumn::DescOffset:
-      return std::to_string(move.descOffset);
     case MoveColumn::Room:
-      return std::to_string(move.room);
     case MoveColumn::Description:
-      return Windows1252ToUtf8(move.description);
     case MoveColumn::ContestEffect:
-      return std::to_string(move.contestEffect);
-    case MoveColumn::ContestType:
-      return std::to_string(move.contestType);
+    case MoveColumn::ContestType: {
+      TableValue value = StoredValue(move, column);
+      if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
+      return std::move(std::get<std::string>(value));
+    }
     case MoveColumn::TypeName:
       return ItemOf(column, move.type);
     case MoveColumn::EffectName:

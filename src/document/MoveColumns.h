@@ -10,10 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "image/GameImage.h"
 
 namespace brastel {
+
+// A value of the dump: a number, or a text in UTF-8.
+using TableValue = std::variant<std::int64_t, std::string>;
 
 enum class MoveColumn {
   Index,
@@ -69,6 +73,10 @@ std::optional<MoveColumn> FindMoveColumn(std::string_view key);
 
 // The flag bit a flag column stands for (0x01 Contact to 0x20 King's Rock); 0 for any other.
 std::uint8_t FlagBit(MoveColumn column);
+
+// The value move holds in one of the dump's columns after the index (Name to ContestType):
+// the one place that says which field of a move each of them is.
+TableValue StoredValue(const MoveClass& move, MoveColumn column);
 
 // The cell export writes for move i of the image in column.
 std::string ExportCell(const GameImage& image, int i, MoveColumn column);

@@ -8,34 +8,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Field {
-  const char* key;
-  TableValue (*value)(const MoveClass&);
-  bool contest;
-};
-
 TableValue Text(const std::string& text) {
   return Windows1252ToUtf8(text);
 }
-
-// The dump's keys of a move, in its order, less the index.
-const Field kMoveFields[] = {
-    {"name", [](const MoveClass& m) { return Text(m.name); }, false},
-    {"effect", [](const MoveClass& m) { return TableValue{m.effect}; }, false},
-    {"power", [](const MoveClass& m) { return TableValue{m.power}; }, false},
-    {"type", [](const MoveClass& m) { return TableValue{m.type}; }, false},
-    {"accuracy", [](const MoveClass& m) { return TableValue{m.accuracy}; }, false},
-    {"pp", [](const MoveClass& m) { return TableValue{m.pp}; }, false},
-    {"effectAccuracy", [](const MoveClass& m) { return TableValue{m.effectAccuracy}; }, false},
-    {"target", [](const MoveClass& m) { return TableValue{m.target}; }, false},
-    {"priority", [](const MoveClass& m) { return TableValue{m.priority}; }, false},
-    {"flags", [](const MoveClass& m) { return TableValue{m.flags.Value()}; }, false},
-    {"descOffset", [](const MoveClass& m) { return TableValue{m.descOffset}; }, false},
-    {"room", [](const MoveClass& m) { return TableValue{m.room}; }, false},
-    {"description", [](const MoveClass& m) { return Text(m.description); }, false},
-    {"contestEffect", [](const MoveClass& m) { return TableValue{m.contestEffect}; }, true},
-    {"contestType", [](const MoveClass& m) { return TableValue{m.contestType}; }, true},
-};
 
 Json ValueJson(const TableValue& value) {
   if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
@@ -56,13 +31,16 @@ std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b) {
     const MoveClass& before = a.moves[static_cast<std::size_t>(i)];
     const MoveClass& after = b.moves[static_cast<std::size_t>(i)];
     if (before == after) continue;
-    for (const Field& field : kMoveFields) {
+    // The dump's keys of a move, in its order, less the index.
+    for (int c = static_cast<int>(MoveColumn::Name); c <= static_cast<int>(MoveColumn::ContestType);
+         ++c) {
+      const ColumnInfo& field = Column(static_cast<MoveColumn>(c));
       if (field.contest && !contests) continue;
-      TableValue old = field.value(before);
-      TableValue now = field.value(after);
+      TableValue old = StoredValue(before, static_cast<MoveColumn>(c));
+      TableValue now = StoredValue(after, static_cast<MoveColumn>(c));
       if (old == now) continue;
-      changes.push_back(
-          {false, i, Windows1252ToUtf8(before.name), field.key, std::move(old), std::move(now)});
+      changes.push_back({false, i, Windows1252ToUtf8(before.name), std::string(field.key),
+                         std::move(old), std::move(now)});
     }
   }
   if (!contests) return changes;

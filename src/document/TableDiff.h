@@ -8,12 +8,12 @@
 #include <variant>
 #include <vector>
 
+#include "document/MoveColumns.h"
 #include "image/MoveRecords.h"
 
 namespace brastel {
 
 // A number, or a text in UTF-8, as the dump holds it.
-using TableValue = std::variant<std::int64_t, std::string>;
 
 struct FieldChange {
   bool contestEffect = false;  // a contest effect's field, not a move's

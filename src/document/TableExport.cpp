@@ -22,22 +22,18 @@ Json MovesJson(const GameImage& image) {
   Json moves = Json::array();
   for (int i = 0; i < kMoveCount; ++i) {
     const MoveClass& move = image.Moves[static_cast<std::size_t>(i)];
-    moves.push_back(Json{{"index", i},
-                         {"name", Windows1252ToUtf8(move.name)},
-                         {"effect", move.effect},
-                         {"power", move.power},
-                         {"type", move.type},
-                         {"accuracy", move.accuracy},
-                         {"pp", move.pp},
-                         {"effectAccuracy", move.effectAccuracy},
-                         {"target", move.target},
-                         {"priority", static_cast<int>(move.priority)},
-                         {"flags", move.flags.Value()},
-                         {"descOffset", move.descOffset},
-                         {"room", move.room},
-                         {"description", Windows1252ToUtf8(move.description)},
-                         {"contestEffect", move.contestEffect},
-                         {"contestType", move.contestType}});
+    Json entry{{"index", i}};
+    for (int c = static_cast<int>(MoveColumn::Name); c <= static_cast<int>(MoveColumn::ContestType);
+         ++c) {
+      const auto column = static_cast<MoveColumn>(c);
+      const TableValue value = StoredValue(move, column);
+      if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        entry[std::string(Column(column).key)] = *number;
+      } else {
+        entry[std::string(Column(column).key)] = std::get<std::string>(value);
+      }
+    }
+    moves.push_back(std::move(entry));
   }
   return moves;
 }
