@@ -91,19 +91,21 @@ std::optional<MoveColumn> FindMoveColumn(std::string_view key) {
 }
 
 std::uint8_t FlagBit(MoveColumn column) {
+  // A flag position counts from the bit of 128 down.
+  const auto bit = [](int position) { return static_cast<std::uint8_t>(0x80 >> position); };
   switch (column) {
     case MoveColumn::Contact:
-      return 0x01;
+      return bit(kContactFlag);
     case MoveColumn::Protect:
-      return 0x02;
+      return bit(kProtectFlag);
     case MoveColumn::MagicCoat:
-      return 0x04;
+      return bit(kMagicCoatFlag);
     case MoveColumn::Snatch:
-      return 0x08;
+      return bit(kSnatchFlag);
     case MoveColumn::MirrorMove:
-      return 0x10;
+      return bit(kMirrorMoveFlag);
     case MoveColumn::KingsRock:
-      return 0x20;
+      return bit(kKingsRockFlag);
     default:
       return 0;
   }
