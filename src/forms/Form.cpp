@@ -67,12 +67,11 @@ bool Form::TakesDrop(const std::vector<std::string>& paths) const {
 
 bool Form::UserDropFiles(const std::vector<std::string>& paths) {
   if (!TakesDrop(paths)) return false;
-  for (const std::string& path : paths) {
-    if (!AcceptsDroppedFile(path)) continue;
-    application_.UserEvent([this, &path] { OnDropFile(path); });
-    return true;
-  }
-  return false;
+  // TakesDrop found one the form accepts: the first such is opened.
+  const auto path = std::find_if(paths.begin(), paths.end(),
+                                 [this](const std::string& p) { return AcceptsDroppedFile(p); });
+  application_.UserEvent([this, &path] { OnDropFile(*path); });
+  return true;
 }
 
 void Form::UserClose() {

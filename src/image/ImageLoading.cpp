@@ -176,10 +176,6 @@ void LoadTables(GameImage& image) {
 
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {
   image.RomIn.Open(path, files);
-  return LoadImage(image);
-}
-
-OpenOutcome LoadImage(GameImage& image) {
   OpenOutcome outcome;
   outcome.readable = image.RomIn.IsOpen();
   outcome.header = ReadHeader(image.RomIn);

@@ -39,10 +39,8 @@ struct OpenOutcome {
   bool readable = false;                // the file could be opened for reading
 };
 
-// Identifies the game of the image RomIn has open and, when it is supported, sets the offsets
-// and loads every table.
-OpenOutcome LoadImage(GameImage& image);
-// Opens RomIn on path, then LoadImage.
+// Opens RomIn on path, identifies the game of the image and, when it is supported, sets the
+// offsets and loads every table.
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files = DiskFiles());
 
 }  // namespace brastel

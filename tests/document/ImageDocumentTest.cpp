@@ -71,16 +71,16 @@ class ImageDocumentTest : public ::testing::Test {
 TEST_F(ImageDocumentTest, SavingWritesAnUneditedNameOrDescriptionNowhere) {
   const std::uint8_t odd = ByteWithoutAToken();
   Open("BPEE", [&](Bytes& bytes, const TableOffsets& at) {
-    Place(bytes, at.NamesOffset + 13 * 4, {0xC7, odd, 0xFF, 0x00, 0x00});
+    Place(bytes, at.NamesOffset + kNameSlotSize * 4, {0xC7, odd, 0xFF, 0x00, 0x00});
     Place(bytes, kStandardDescriptionsStart, {odd, odd, 0xFF});
-    Place(bytes, at.DescPointersOffset + 4 * 4, Pointer(kStandardDescriptionsStart));
+    Place(bytes, at.DescPointersOffset + kPointerSize * 4, Pointer(kStandardDescriptionsStart));
   });
   const Bytes before = File();
   MoveClass edited = document.Moves()[4];
   edited.power = 90;
   ASSERT_EQ(document.SaveMove(4, edited, nullptr), WriteOutcome::Written);
   Bytes expected = before;
-  expected[at.DataOffset + 12 * 4 + 1] = 90;
+  expected[at.DataOffset + kBattleRecordSize * 4 + 1] = 90;
   EXPECT_TRUE(File() == expected);
   EXPECT_EQ(document.Moves()[4].power, 90);
 
@@ -89,7 +89,7 @@ TEST_F(ImageDocumentTest, SavingWritesAnUneditedNameOrDescriptionNowhere) {
   edited.name = "AB";
   edited.description = "C";
   ASSERT_EQ(document.SaveMove(4, edited, nullptr), WriteOutcome::Written);
-  EXPECT_EQ(File()[at.NamesOffset + 13 * 4 + 2], 0xFF);
+  EXPECT_EQ(File()[at.NamesOffset + kNameSlotSize * 4 + 2], 0xFF);
   EXPECT_EQ(File()[kStandardDescriptionsStart + 1], 0xFF);
   EXPECT_EQ(document.Moves()[4].name, "AB");
   EXPECT_EQ(document.Moves()[4].description, "C");
@@ -99,10 +99,10 @@ TEST_F(ImageDocumentTest, SavingWritesAnUneditedNameOrDescriptionNowhere) {
 // write the description back over what it lies on.
 TEST_F(ImageDocumentTest, ADescriptionOverTheHeaderOrPastTheLimitIsNotRewritten) {
   Open("BPEE", [](Bytes& bytes, const TableOffsets& at) {
-    Place(bytes, at.DescPointersOffset + 4 * 8, Pointer(0xA0));
+    Place(bytes, at.DescPointersOffset + kPointerSize * 8, Pointer(0xA0));
     // 5000 text bytes: the description is shown with its room held at the limit.
     std::fill_n(bytes.begin() + 0x800000, 5000, 0xBB);
-    Place(bytes, at.DescPointersOffset + 4 * 9, Pointer(0x800000));
+    Place(bytes, at.DescPointersOffset + kPointerSize * 9, Pointer(0x800000));
   });
   ASSERT_EQ(document.Moves()[9].room, kMaxDescriptionRoom);
   const Bytes before = File();
@@ -112,8 +112,8 @@ TEST_F(ImageDocumentTest, ADescriptionOverTheHeaderOrPastTheLimitIsNotRewritten)
     ASSERT_EQ(document.SaveMove(i, edited, nullptr), WriteOutcome::Written);
   }
   Bytes expected = before;
-  expected[at.DataOffset + 12 * 8 + 1] = 1;
-  expected[at.DataOffset + 12 * 9 + 1] = 1;
+  expected[at.DataOffset + kBattleRecordSize * 8 + 1] = 1;
+  expected[at.DataOffset + kBattleRecordSize * 9 + 1] = 1;
   EXPECT_TRUE(File() == expected);
   ImageDocument reopened(files);
   EXPECT_NE(reopened.Open(kPath).game, nullptr);

@@ -5,6 +5,7 @@
 #include "TableTestSupport.h"
 #include "document/MoveColumns.h"
 #include "document/TableExport.h"
+#include "image/ImageLayout.h"
 
 namespace brastel::testing {
 namespace {
@@ -54,17 +55,17 @@ TEST(TableExportTest, CellsHoldWhatTheDumpHolds) {
 TEST(TableExportTest, ReadableColumnsNameTheValuesInEnglish) {
   const SupportedGame& emerald = Game("BPEE");
   Bytes image = MakeStandardImage(emerald);
-  const std::uint32_t record = emerald.offsets.DataOffset + 12 * 5;
+  const std::uint32_t record = emerald.offsets.DataOffset + kBattleRecordSize * 5;
   // effect 1, type 11, target 4, priority -3, flags 0x21 (contact, King's Rock)
   image[record] = 1;
   image[record + 2] = 11;
   image[record + 6] = 4;
   image[record + 7] = 0xFD;
   image[record + 8] = 0x21;
-  image[emerald.offsets.ContestDataOffset + 8 * 5 + 1] = 2;
+  image[emerald.offsets.ContestDataOffset + kContestRecordSize * 5 + 1] = 2;
   // A type and a target byte that no item of their lists stands for.
-  image[emerald.offsets.DataOffset + 12 * 6 + 2] = 18;
-  image[emerald.offsets.DataOffset + 12 * 6 + 6] = 3;
+  image[emerald.offsets.DataOffset + kBattleRecordSize * 6 + 2] = 18;
+  image[emerald.offsets.DataOffset + kBattleRecordSize * 6 + 6] = 3;
   OpenImage rom(std::move(image));
   CsvTable table = CsvTable::Parse(rom.ExportCsvText());
 

@@ -307,8 +307,9 @@ TEST(ChangedUnderTheEditor, OwnWritesKeepTheFileTheOneOpened) {
   session.Main().Save1->UserClick();
   EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{Text(TextId::ChangeCaseQuestion)});
   const Bytes after = ReadBytes(path);
-  EXPECT_EQ(after[EmeraldTables().DataOffset + 12 * 7 + 1], 30);
-  EXPECT_EQ(after[EmeraldTables().NamesOffset + 13 * 7], 0xE1);  // 'm' of the lower-case name
+  EXPECT_EQ(after[EmeraldTables().DataOffset + kBattleRecordSize * 7 + 1], 30);
+  EXPECT_EQ(after[EmeraldTables().NamesOffset + kNameSlotSize * 7],
+            0xE1);  // 'm' of the lower-case name
 }
 
 }  // namespace
