@@ -1,6 +1,6 @@
 #include "BrastelDescPointerForm.h"
 
-#include "WriteOutcomeText.h"
+#include "document/WriteReportText.h"
 #include "text/TextUtilities.h"
 
 namespace brastel {
@@ -83,8 +83,15 @@ void TDescPointerForm::DescPointerEditChange() {
   }
   ImageDocument& document = state_.Document;
   const auto offset = static_cast<std::uint32_t>(HexToInt(t));
-  std::string text =
-      Text(TextId::RoomAtOffset, {std::to_string(document.DescriptionRoomAt(offset))});
+  std::string text;
+  const DescriptionPlace place = document.PlaceOf(MoveIndex, offset);
+  if (const std::optional<std::string> refusal = PlaceRefusalText(place, state_.Language)) {
+    text = *refusal;
+  } else if (place == DescriptionPlace::OtherBytes) {
+    text = Text(TextId::PlaceOtherBytes);
+  } else {
+    text = Text(TextId::RoomAtOffset, {std::to_string(document.DescriptionRoomAt(offset))});
+  }
   if (const int user = document.MoveUsingOffset(offset, MoveIndex); user >= 0) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 on "\n" + string.
     text += '\n';
@@ -116,10 +123,28 @@ void TDescPointerForm::OKButtonClick() {
   }
   ImageDocument& document = state_.Document;
   if (MoveIndex < 0 || MoveIndex >= kMoveCount) return;
+  const auto offset = static_cast<std::uint32_t>(HexToInt(t));
+  // The header and the game's tables are never a description's place: the dialog stays up
+  // with the offset for the user to mend.
+  const DescriptionPlace place = document.PlaceOf(MoveIndex, offset);
+  if (const std::optional<std::string> refusal = PlaceRefusalText(place, state_.Language)) {
+    ShowAttention(*refusal);
+    return;
+  }
+  const bool overwrite = place == DescriptionPlace::OtherBytes;
+  if (overwrite) {
+    // What a description there may be written over: its room and terminator.
+    const std::string bytes = std::to_string(document.DescriptionRoomAt(offset) + 1);
+    if (App().MessageBox(Text(TextId::OverwriteQuestion, {bytes}), Text(TextId::WarningCaption),
+                         forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
+      return;
+    }
+  }
   if (BeforeRepoint && !BeforeRepoint()) return;
   const std::int32_t previousOffset =
       document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset;
-  const WriteOutcome outcome = document.Repoint(MoveIndex, static_cast<std::uint32_t>(HexToInt(t)));
+  const auto repoint = [&] { return document.Repoint(MoveIndex, offset, overwrite); };
+  const WriteOutcome outcome = RunWrite ? RunWrite(repoint) : repoint();
   // A pointer that did not land may still hold some of the new bytes; the description is shown
   // from wherever the file now points, and left alone (with any unsaved edit in it) when the
   // pointer did not change at all, as when nothing was written.
@@ -127,8 +152,10 @@ void TDescPointerForm::OKButtonClick() {
       outcome == WriteOutcome::Written ||
       document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset != previousOffset;
   if (moved && OnRepointed) OnRepointed();
-  if (const std::optional<TextId> refusal = WriteOutcomeText(outcome)) {
-    ShowAttention(Text(*refusal));
+  if (outcome == WriteOutcome::BackupFailed) return;
+  if (const std::optional<std::string> text =
+          WriteReportText(document.LastWrite(), document.Moves(), state_.Language)) {
+    ShowAttention(*text);
     return;
   }
   Close();

@@ -35,6 +35,9 @@ class TDescPointerForm : public forms::Form {
   // Runs when the move's description may have moved: its offset, room and text are the
   // document's again.
   std::function<void()> OnRepointed;
+  // Runs the repoint as the main window runs every write, asking about a backup that could
+  // not be made; without it the write runs as it is.
+  std::function<WriteOutcome(const std::function<WriteOutcome()>& write)> RunWrite;
 
   void FormShow();
   void FormKeyDown(int& key);

@@ -24,6 +24,9 @@ class BrastelEditor {
     MainForm.DescPointerForm = &DescPointerForm;
     DescPointerForm.BeforeRepoint = [this] { return MainForm.LeaveDescription(); };
     DescPointerForm.OnRepointed = [this] { MainForm.UpdateDesc(); };
+    DescPointerForm.RunWrite = [this](const std::function<WriteOutcome()>& write) {
+      return MainForm.WriteAskingForBackup(write);
+    };
     MainForm.Show();
   }
 

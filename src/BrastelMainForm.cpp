@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "BrastelDescPointerForm.h"
-#include "WriteOutcomeText.h"
 #include "document/TableExport.h"
+#include "document/WriteReportText.h"
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
 #include "image/ImageLayout.h"
@@ -38,6 +38,7 @@ std::uint8_t LowByte(int value) {
 const std::string kRecentFilesKey = "RecentFiles";
 const std::string kLastFolderKey = "LastFolder";
 const std::string kAskBeforeDroppingKey = "AskBeforeDropping";
+const std::string kKeepBackupKey = "KeepBackup";
 
 // A path is the file system's bytes, which on the desktops Brastel runs on are UTF-8; the
 // window shows Windows-1252 texts.
@@ -85,6 +86,8 @@ TMainForm::TMainForm(forms::Application& application, EditorState& state)
 
   forms::SettingsPort& settings = App().Settings();
   AskBeforeDropping1->SetChecked(settings.ReadFlag(kAskBeforeDroppingKey, false));
+  KeepBackup1->SetChecked(settings.ReadFlag(kKeepBackupKey, true));
+  state_.Document.KeepBackups(KeepBackup1->Checked());
   OpenDialog1.initialDir = settings.ReadPath(kLastFolderKey).value_or("");
   recentFiles_ = settings.ReadPathList(kRecentFilesKey);
   if (recentFiles_.size() > kRecentFileCount) recentFiles_.resize(kRecentFileCount);
@@ -140,6 +143,7 @@ void TMainForm::SetMenuCaptions() {
       {ExportMoves1, TextId::ExportMoves},
       {ImportMoves1, TextId::ImportMoves},
       {Exit1, TextId::Exit},
+      {Edit1, TextId::Edit},
       {Tools1, TextId::Tools},
       {NextMove1, TextId::NextMove},
       {PreviousMove1, TextId::PreviousMove},
@@ -151,11 +155,13 @@ void TMainForm::SetMenuCaptions() {
       {Options1, TextId::Options},
       {Language1, TextId::Language},
       {AskBeforeDropping1, TextId::AskBeforeDropping},
+      {KeepBackup1, TextId::KeepBackup},
       {Help1, TextId::Help},
       {VersionsCompatible1, TextId::VersionsCompatible},
       {About1, TextId::About},
   };
   for (const auto& [item, id] : captions) item->SetCaption(Text(id));
+  UpdateUndoItems();
   ExportMovesDialog.filter = Text(TextId::MoveTableFilter);
   ImportMovesDialog.filter = Text(TextId::MoveTableFilter);
 }
@@ -255,9 +261,24 @@ void TMainForm::OpenImageFile(const std::string& path) {
 }
 
 bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
-  const std::optional<TextId> refusal = WriteOutcomeText(outcome);
-  if (refusal) ShowAttention(Text(*refusal));
-  return !refusal;
+  const ImageDocument& document = state_.Document;
+  const std::optional<std::string> text =
+      WriteReportText(document.LastWrite(), document.Moves(), state_.Language);
+  if (text) ShowAttention(*text);
+  return outcome == WriteOutcome::Written;
+}
+
+WriteOutcome TMainForm::WriteAskingForBackup(const std::function<WriteOutcome()>& write) {
+  const WriteOutcome outcome = write();
+  if (outcome != WriteOutcome::BackupFailed) return outcome;
+  const std::string name =
+      ShownPath(std::filesystem::path(state_.Document.Path()).filename().string());
+  if (App().MessageBox(Text(TextId::BackupFailedQuestion, {name}), Text(TextId::WarningCaption),
+                       forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
+    return outcome;
+  }
+  state_.Document.WaiveBackupOnce();
+  return write();
 }
 
 MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect, bool quietly) {
@@ -304,10 +325,10 @@ bool TMainForm::SaveShownMove() {
   const int idx = MoveListBox->ItemIndex();
   if (idx < 0) return false;
   ImageDocument& document = state_.Document;
-  // The fields are read once the file is open for writing: a file that cannot be written
-  // is reported before any field is looked at.
-  const WriteOutcome outcome = document.SaveMove(
-      idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); });
+  const WriteOutcome outcome = WriteAskingForBackup([&] {
+    return document.SaveMove(
+        idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); });
+  });
   ShowWriteOutcome(outcome);
   // Nothing written: the fields keep the user's edits.
   if (WroteNothing(outcome)) return false;
@@ -358,7 +379,11 @@ void TMainForm::ImportMoves1Click() {
                        forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
     return;
   }
-  const ImportOutcome outcome = document.ImportTable(reading.rows);
+  ImportOutcome outcome;
+  WriteAskingForBackup([&] {
+    outcome = document.ImportTable(reading.rows);
+    return outcome.write;
+  });
   if (outcome.refusal) {
     refused(*outcome.refusal);
     return;
@@ -483,6 +508,68 @@ void TMainForm::AskBeforeDropping1Click() {
   App().Settings().WriteFlag(kAskBeforeDroppingKey, AskBeforeDropping1->Checked());
 }
 
+void TMainForm::KeepBackup1Click() {
+  App().Settings().WriteFlag(kKeepBackupKey, KeepBackup1->Checked());
+  state_.Document.KeepBackups(KeepBackup1->Checked());
+}
+
+// --- undo and redo --------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> UndoValues(const UndoEntry& entry) {
+  return {entry.moveName, std::to_string(entry.moves), std::to_string(entry.effects)};
+}
+
+TextId UndoSubject(const UndoEntry& entry) {
+  switch (entry.kind) {
+    case UndoKind::Save:
+      return TextId::WhatSave;
+    case UndoKind::Repoint:
+      return TextId::WhatRepoint;
+    case UndoKind::Rename:
+      return TextId::WhatRename;
+    case UndoKind::Import:
+      return entry.effects > 0 ? TextId::WhatImportEffects : TextId::WhatImport;
+  }
+  return TextId::WhatSave;
+}
+
+}  // namespace
+
+void TMainForm::UpdateUndoItems() {
+  const ImageDocument& document = state_.Document;
+  const auto show = [this](forms::MenuItem& item, const UndoEntry* entry, TextId plain,
+                           TextId withWhat) {
+    item.SetEnabled(entry != nullptr);
+    if (entry == nullptr) {
+      item.SetCaption(Text(plain));
+      return;
+    }
+    std::vector<std::string> values = UndoValues(*entry);
+    if (entry->kind == UndoKind::Rename || entry->kind == UndoKind::Import) {
+      values.erase(values.begin());
+    }
+    item.SetCaption(Text(withWhat, {MenuText(Text(UndoSubject(*entry), values))}));
+  };
+  show(*Undo1, document.NextUndo(), TextId::Undo, TextId::UndoWhat);
+  show(*Redo1, document.NextRedo(), TextId::Redo, TextId::RedoWhat);
+}
+
+void TMainForm::Undo1Click() {
+  if (!state_.Document.CanUndo() || !LeaveMove()) return;
+  ShowWriteOutcome(state_.Document.Undo());
+  UpdateMoveListBox();
+  UpdateUndoItems();
+}
+
+void TMainForm::Redo1Click() {
+  if (!state_.Document.CanRedo() || !LeaveMove()) return;
+  ShowWriteOutcome(state_.Document.Redo());
+  UpdateMoveListBox();
+  UpdateUndoItems();
+}
+
 bool TMainForm::HasUnsavedEditsIn(Leaving what) {
   const ImageDocument& document = state_.Document;
   if (!document.IsOpen() || shownMove_ < 0) return false;
@@ -538,6 +625,7 @@ void TMainForm::NoteDroppedEdits() {
 void TMainForm::ApplicationIdle() {
   // An operation that was let go but did not replace the fields after all dropped nothing.
   droppingFrom_.reset();
+  UpdateUndoItems();
   const ImageDocument& document = state_.Document;
   StatusPathLabel->SetCaption(document.IsOpen() ? ShownPath(document.Path()) : "");
   if (HasUnsavedEdits()) {
@@ -754,7 +842,8 @@ void TMainForm::ChangeNamesCase(NameCase mode) {
     return;
   }
   if (!LeaveMove()) return;
-  const WriteOutcome outcome = state_.Document.RenameAll(mode);
+  const WriteOutcome outcome =
+      WriteAskingForBackup([&] { return state_.Document.RenameAll(mode); });
   ShowWriteOutcome(outcome);
   // The list shows what the file holds, even when some of the names did not land.
   if (!WroteNothing(outcome)) UpdateMoveListBox();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ class TMainForm : public forms::Form {
   forms::MenuItem* ImportMoves1 = nullptr;
   forms::MenuItem* N2 = nullptr;
   forms::MenuItem* Exit1 = nullptr;
+  forms::MenuItem* Edit1 = nullptr;
+  // Captions say what they would undo or redo ("Undo Save of TACKLE").
+  forms::MenuItem* Undo1 = nullptr;
+  forms::MenuItem* Redo1 = nullptr;
   forms::MenuItem* Tools1 = nullptr;
   forms::MenuItem* NextMove1 = nullptr;
   forms::MenuItem* PreviousMove1 = nullptr;
@@ -66,6 +71,7 @@ class TMainForm : public forms::Form {
   forms::MenuItem* Francais1 = nullptr;
   forms::MenuItem* Espanol1 = nullptr;
   forms::MenuItem* AskBeforeDropping1 = nullptr;
+  forms::MenuItem* KeepBackup1 = nullptr;
   forms::MenuItem* Help1 = nullptr;
   forms::MenuItem* VersionsCompatible1 = nullptr;
   forms::MenuItem* N4 = nullptr;
@@ -149,6 +155,11 @@ class TMainForm : public forms::Form {
   // Writes every move of the open image to a CSV or JSON file (JSON when its name ends in
   // .json).
   void ExportMoves1Click();
+  void Undo1Click();
+  void Redo1Click();
+  void KeepBackup1Click();
+  // Undo and Redo as the document's lists stand: enabled, and saying what they would do.
+  void UpdateUndoItems();
   // Reads a CSV or JSON table, shows what it would change and, once the user agrees, writes it.
   void ImportMoves1Click();
   void Exit1Click();
@@ -200,6 +211,9 @@ class TMainForm : public forms::Form {
   void ShowAttention(const std::string& text);
   // Tells the user why a write did not (fully) happen; true when it did.
   bool ShowWriteOutcome(WriteOutcome outcome);
+  // Runs write; when the backup before it could not be made, asks whether to write without
+  // one and, if so, runs it again without.
+  WriteOutcome WriteAskingForBackup(const std::function<WriteOutcome()>& write);
 
  private:
   enum class Leaving { Move, Description };

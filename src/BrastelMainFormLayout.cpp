@@ -53,6 +53,14 @@ void TMainForm::CreateComponents() {
   N2 = item(*File1, "N2", "-");
   Exit1 = item(*File1, "Exit1", "E&xit");
   Exit1->shortcut = "Ctrl+Q";
+  Edit1 = item(menu, "Edit1", "&Edit");
+  Undo1 = item(*Edit1, "Undo1", "&Undo");
+  Undo1->shortcut = "Ctrl+Z";
+  Undo1->SetEnabled(false);
+  Redo1 = item(*Edit1, "Redo1", "&Redo");
+  Redo1->shortcut = "Ctrl+Y";
+  Redo1->alternateShortcut = "Ctrl+Shift+Z";
+  Redo1->SetEnabled(false);
   Tools1 = item(menu, "Tools1", "&Tools");
   NextMove1 = item(*Tools1, "NextMove1", "&Next Move");
   NextMove1->shortcut = "Ctrl+PgDown";
@@ -80,6 +88,8 @@ void TMainForm::CreateComponents() {
   Espanol1->SetEnabled(false);
   AskBeforeDropping1 = item(*Options1, "AskBeforeDropping1", "&Ask Before Dropping Edits");
   AskBeforeDropping1->autoCheck = true;
+  KeepBackup1 = item(*Options1, "KeepBackup1", "Keep a &Backup Before Saving");
+  KeepBackup1->autoCheck = true;
   Help1 = item(menu, "Help1", "&Help");
   VersionsCompatible1 = item(*Help1, "VersionsCompatible1", "&Versions Compatible");
   N4 = item(*Help1, "N4", "-");
@@ -259,6 +269,9 @@ void TMainForm::ConnectHandlers() {
   }
   ClearRecent1->OnClick = [this] { ClearRecent1Click(); };
   AskBeforeDropping1->OnClick = [this] { AskBeforeDropping1Click(); };
+  KeepBackup1->OnClick = [this] { KeepBackup1Click(); };
+  Undo1->OnClick = [this] { Undo1Click(); };
+  Redo1->OnClick = [this] { Redo1Click(); };
   Close1->OnClick = [this] { Close1Click(); };
   Save1->OnClick = [this] { Save1Click(); };
   NextMove1->OnClick = [this] { NextMove1Click(); };

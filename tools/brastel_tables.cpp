@@ -2,7 +2,7 @@
 //
 //   brastel-tables dump IMAGE
 //   brastel-tables export IMAGE [--format csv|json] [-o FILE]
-//   brastel-tables import IMAGE FILE [--dry-run]
+//   brastel-tables import IMAGE FILE [--dry-run] [--allow-overwrite] [--backup]
 //   brastel-tables diff IMAGE_A IMAGE_B [--format text|json]
 //   brastel-tables test-image PATH CODE VERSION
 //
@@ -23,6 +23,7 @@
 #include "document/TableExport.h"
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
+#include "document/WriteReportText.h"
 #include "image/StandardTestImage.h"
 #include "text/Windows1252.h"
 #include "vocabulary/InterfaceText.h"
@@ -93,29 +94,35 @@ int Refused(const std::string& file, const brastel::ImportRefusal& refusal) {
                                 " Nothing was written.");
 }
 
-int Import(const std::string& path, const std::string& file, bool dryRun) {
+struct ImportOptions {
+  bool dryRun = false;
+  bool allowOverwrite = false;
+  bool backup = false;
+};
+
+int Import(const std::string& path, const std::string& file, const ImportOptions& options) {
   ImageDocument document;
   if (const int status = OpenImage(document, path)) return status;
+  document.KeepBackups(options.backup);
   const std::optional<std::string> text = brastel::ReadTableFile(file);
   if (!text) return Fail(kExitUnreadable, "cannot read " + file);
   const brastel::TableReading reading = brastel::ReadTableText(*text);
   if (reading.refusal) return Refused(file, *reading.refusal);
 
+  const bool dryRun = options.dryRun;
   const brastel::ImportOutcome outcome = document.ImportTable(
-      reading.rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write);
+      reading.rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write,
+      options.allowOverwrite);
   if (outcome.refusal) return Refused(file, *outcome.refusal);
-  switch (outcome.write) {
-    case brastel::WriteOutcome::Written:
-      break;
-    case brastel::WriteOutcome::FileChanged:
-      return Fail(kExitUnreadable,
-                  path + " changed on disk while it was read; nothing was written");
-    case brastel::WriteOutcome::NotWritable:
-      return Fail(kExitUnreadable, "cannot write " + path + "; nothing was written");
-    case brastel::WriteOutcome::Incomplete:
-      return Fail(kExitUnreadable, "some bytes did not reach " + path +
-                                       "; it holds part of the import (" +
-                                       std::to_string(outcome.bytesWritten) + " bytes written)");
+  if (outcome.write == brastel::WriteOutcome::BackupFailed) {
+    return Fail(kExitUnreadable, "cannot make the backup " + document.BackupPath() +
+                                     "; nothing was written");
+  }
+  if (outcome.write != brastel::WriteOutcome::Written) {
+    const std::optional<std::string> said = brastel::WriteReportText(
+        document.LastWrite(), document.Moves(), brastel::InterfaceLanguage::English);
+    return Fail(kExitUnreadable,
+                path + ": " + brastel::Windows1252ToUtf8(said.value_or("nothing was written")));
   }
   if (dryRun) {
     const bool contests = document.HasContestTables();
@@ -208,7 +215,7 @@ int main(int argc, char** argv) {
   std::string format;
   std::string code;
   std::string version;
-  bool dryRun = false;
+  ImportOptions importOptions;
 
   CLI::App* dump = app.add_subcommand("dump", "Print what opening IMAGE loads, as JSON.");
   dump->add_option("IMAGE", image, "the image")->required();
@@ -224,7 +231,11 @@ int main(int argc, char** argv) {
       "import", "Write the values of a CSV or JSON table into IMAGE; nothing when a row is wrong.");
   importing->add_option("IMAGE", image, "the image")->required();
   importing->add_option("FILE", file, "the table")->required();
-  importing->add_flag("--dry-run", dryRun, "show what would change and write nothing");
+  importing->add_flag("--dry-run", importOptions.dryRun, "show what would change and write nothing");
+  importing->add_flag("--allow-overwrite", importOptions.allowOverwrite,
+                      "let a descOffset lead to bytes that are not free space (0xFF)");
+  importing->add_flag("--backup", importOptions.backup,
+                      "copy IMAGE to IMAGE.bak before writing into it");
 
   CLI::App* diff =
       app.add_subcommand("diff", "Show the values that differ between two images of one game.");
@@ -250,7 +261,7 @@ int main(int argc, char** argv) {
 
   if (dump->parsed()) return Dump(image);
   if (exporting->parsed()) return Export(image, format, output);
-  if (importing->parsed()) return Import(image, file, dryRun);
+  if (importing->parsed()) return Import(image, file, importOptions);
   if (diff->parsed()) return Diff(image, imageB, format);
   return TestImage(image, code, version);
 }

@@ -1,38 +1,88 @@
 #pragma once
 // The one open image: its path, the identity of the file as Brastel last read or wrote it,
-// the streams, the offsets and the records. Every write to an image goes through one of its
-// whole operations, which keep these rules:
-// - Only into the file that was opened: the path must still name the same file, unchanged
-//   by any other program since Brastel last read or wrote it, and its header must still name
-//   the same game and revision; otherwise nothing is written.
-// - Only the bytes the operation owns (the image writers refuse any byte at or past the end).
-// - A name or description that was not edited is not rewritten.
-// - After a write every table is read again, so that memory equals the file.
+// the streams, the offsets, the records and the bytes read where a write may go. Every write
+// to an image (Save, a repoint, the name-case macros, an import, undo, redo) is one
+// transaction:
+// 1. Plan: every range and its bytes, worked out and checked completely (inside the file, a
+//    description only where it may go) before the file is opened for writing.
+// 2. Compare: with the file open for writing, the path must still name the file opened,
+//    unchanged in size and time, and the header and every range must still hold the bytes
+//    read; otherwise nothing is written.
+// 3. Write every range.
+// 4. On a failure, put back the ranges already written, and say what the file now holds when
+//    even that failed.
+// A transaction that completed goes onto the undo list; after any write every table is read
+// again, so that memory equals the file.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "document/BytesAsRead.h"
 #include "document/TableImport.h"
 #include "document/TableRows.h"
+#include "document/WritePlan.h"
 #include "image/ByteSource.h"
 #include "image/GameImage.h"
 #include "image/ImageLoading.h"
+#include "image/OwnedBytes.h"
 
 namespace brastel {
 
 enum class WriteOutcome {
-  Written,      // every byte reached the file
+  Written,      // every byte reached the file (or nothing needed writing)
   FileChanged,  // the file is no longer the one opened, or another program changed it
   NotWritable,  // the file is gone or cannot be opened for writing
-  Incomplete,   // some bytes may not have reached the file; memory was read again from it
+  RolledBack,   // a write failed part-way and every byte written was put back
+  Incomplete,   // a write failed and putting back failed too: LastWrite() says what landed
+  Refused,      // the plan broke a rule (LastWrite().rule): nothing was written
+  BackupFailed, // the backup before the first write could not be made: nothing was written
 };
 
-// True when the operation wrote nothing at all.
+// True when the operation left the file as it was.
 inline bool WroteNothing(WriteOutcome outcome) {
-  return outcome == WriteOutcome::FileChanged || outcome == WriteOutcome::NotWritable;
+  return outcome != WriteOutcome::Written && outcome != WriteOutcome::Incomplete;
 }
+
+// Why a plan was refused before anything was written.
+enum class WriteRule {
+  PastEndOfFile,  // a range lies at or past the end of the file
+  Header,         // a description inside the cartridge header
+  GameTables,     // a description inside the game's own tables
+  OtherBytes,     // a description over bytes that are not free, without the user's leave
+};
+
+// What part of a failed write reached the file, read back from it.
+enum class Landing { Written, NotWritten, Partly };
+
+struct PartLanding {
+  WritePart part = WritePart::Name;
+  int index = 0;
+  Landing landing = Landing::NotWritten;
+};
+
+// The last operation's write, beyond its outcome.
+struct WriteReport {
+  WriteOutcome outcome = WriteOutcome::Written;
+  // Bytes whose value changed in the file (a dry run: would change).
+  std::int64_t bytesChanged = 0;
+  std::optional<WriteRule> rule;
+  // For Incomplete: each part the write touched, once, in the plan's order.
+  std::vector<PartLanding> landing;
+};
+
+// What a description would find at an offset, as the pointer dialog tells the user.
+enum class DescriptionPlace {
+  PastEnd,           // no byte of the file
+  Header,            // inside the cartridge header: never
+  GameTables,        // inside the game's own tables: never
+  OwnDescription,    // where the move's description already is
+  DescriptionStart,  // the start of another move's description: the two share it
+  FreeSpace,         // a 0xFF byte
+  OtherBytes,        // any other byte: writing there overwrites other data
+};
 
 enum class NameCase { Upper, Title, Lower };
 
@@ -44,7 +94,7 @@ struct DescriptionThere {
 
 enum class ImportMode {
   Write,
-  DryRun,  // everything but the write: the plan, and the bytes the write would put
+  DryRun,  // everything but the write: the plan, and the bytes the write would change
 };
 
 struct ImportOutcome {
@@ -52,11 +102,25 @@ struct ImportOutcome {
   std::optional<ImportRefusal> refusal;
   ImportPlan plan;
   WriteOutcome write = WriteOutcome::Written;
-  // Bytes that reached the file (a dry run: that the write would put).
+  // Bytes whose value changed (a dry run: would change).
   std::int64_t bytesWritten = 0;
 
   int MovesChanged() const { return static_cast<int>(plan.moveChanges.size()); }
   int EffectsChanged() const { return static_cast<int>(plan.effectChanges.size()); }
+};
+
+// One completed write on the undo or redo list.
+enum class UndoKind { Save, Repoint, Rename, Import };
+
+struct UndoEntry {
+  UndoKind kind = UndoKind::Save;
+  // Save and Repoint: the move's name as it was shown when the write was made.
+  std::string moveName;
+  // Rename and Import: how many moves, and (Import) contest effects, it changed.
+  int moves = 0;
+  int effects = 0;
+  // The write as it was made: undoing puts `before` back over `after`.
+  WritePlan plan;
 };
 
 class ImageDocument {
@@ -92,39 +156,78 @@ class ImageDocument {
   // `after`, when given. nullopt when there is none.
   std::optional<std::uint32_t> FindFreeSpace(int i, std::optional<std::uint32_t> after);
 
-  // Writes move i as edited: its battle bytes and flags, its name and
-  // description where they differ from the stored ones, and, for a game with contest
-  // tables, its contest bytes and, when given and edited.contestEffect is one of the 48, the
-  // appeal and jam of that effect.
+  // Writes move i as edited: its battle bytes and flags, its name and description where they
+  // differ from the stored ones, and, for a game with contest tables, its contest bytes and,
+  // when given and edited.contestEffect is one of the 48, the appeal and jam of that effect.
   WriteOutcome SaveMove(int i, const MoveClass& edited, const ContestClass* effect);
-  // The same, with the record built by edit once the file is open for writing, so that a
-  // file that cannot be written is reported before any field is read. When edit throws,
-  // nothing is written and the exception goes on to the caller.
+  // The same, with the record built by edit first: when edit throws, nothing is written and
+  // the exception goes on to the caller.
   using MoveEdit = std::function<MoveClass(std::optional<ContestClass>& effect)>;
   WriteOutcome SaveMove(int i, const MoveEdit& edit);
-  // Points move i's description at offset and reads it and its room from there.
-  WriteOutcome Repoint(int i, std::uint32_t offset);
+  // Points move i's description at offset and reads it and its room from there. Refused inside
+  // the header or the game's tables, and over other bytes unless overwrite is given (the user
+  // agreed to it).
+  WriteOutcome Repoint(int i, std::uint32_t offset, bool overwrite = false);
   // Rewrites every name slot in the given case.
   WriteOutcome RenameAll(NameCase mode);
-  // Checks every row of the table first; then, in one write, repoints the moves whose
+  // Checks every row of the table first; then, in one transaction, repoints the moves whose
   // descOffset differs, writes with Save's writers each part of a move whose values differ
   // (its battle bytes, its contest bytes, its name and description when they changed), and
   // the appeal and jam of each contest effect that changed. A table that breaks a rule writes
-  // nothing; an import that changes nothing opens no write.
-  ImportOutcome ImportTable(const TableRows& rows, ImportMode mode = ImportMode::Write);
+  // nothing; an import that changes nothing opens no write. overwrite lets a descOffset lead
+  // to bytes that are not free space.
+  ImportOutcome ImportTable(const TableRows& rows, ImportMode mode = ImportMode::Write,
+                            bool overwrite = false);
   // What Repoint(i, offset) would show of the description there.
   DescriptionThere DescriptionAt(std::uint32_t offset);
+  // What kind of place offset is for move i's description.
+  DescriptionPlace PlaceOf(int i, std::uint32_t offset);
   // Reads every table again from the open file.
   void Reload();
 
+  // The detail of the last write: its changed bytes, the rule it broke, what landed.
+  const WriteReport& LastWrite() const { return report_; }
+
+  // Undo and redo are transactions too: each goes ahead only while the file holds the bytes
+  // the entry wrote (undo) or replaced (redo). Opening or closing an image clears both lists.
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  // The entry Undo or Redo would take; nullptr when there is none.
+  const UndoEntry* NextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
+  const UndoEntry* NextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
+  WriteOutcome Undo();
+  WriteOutcome Redo();
+
+  // With backups kept, the first write into an image after it was opened is preceded by a
+  // whole copy of it at BackupPath(); when the copy fails, that write is refused with
+  // BackupFailed. Off until asked for.
+  void KeepBackups(bool keep) { keepBackups_ = keep; }
+  bool KeepsBackups() const { return keepBackups_; }
+  // The next write goes ahead without the backup it would make (the user agreed to it).
+  void WaiveBackupOnce() { waiveBackup_ = true; }
+  std::string BackupPath() const { return path_ + ".bak"; }
+
  private:
-  // Opens RomOut on the file opened, when it is still that file.
-  WriteOutcome BeginWrite();
-  // Closes RomOut, takes the file's new identity and reads the tables again.
-  WriteOutcome EndWrite();
+  // Keeps the bytes a write may go over as they are now, with the tables just read.
+  void TakeBytesAsRead();
+  // Fills each range's `before` with the bytes as read, reading what was never read now, and
+  // keeps of each range only what changes (a description keeps its text and terminator).
+  void PrepareBefore(WritePlan& plan);
+  // The rule the plan breaks; overwrite lets a description go over other bytes.
+  std::optional<WriteRule> BrokenRule(const WritePlan& plan, bool overwrite) const;
+  // Steps 2 to 4 of a transaction, the read afterwards, and the report.
+  WriteOutcome Execute(const WritePlan& plan);
+  WriteOutcome Refuse(WriteRule rule);
+  // Plans, checks and executes, and on success puts entry (with the plan) on the undo list.
+  WriteOutcome Commit(WritePlan plan, bool inside, bool overwrite, UndoEntry entry);
   bool IsFileUnchanged(const FileIdentity& now) const;
-  // Puts every write of the plan through RomOut, which is open.
-  void WritePlan(const ImportPlan& plan);
+  bool MakeBackup(ByteSource& file);
+  // Puts back `before` of the first count ranges; false when any did not land.
+  static bool PutBack(ByteSource& file, const WritePlan& plan, std::size_t count);
+  void ReadBackLanding(const WritePlan& plan);
+  // Records, with the image writers, every write of the plan; memory holds the plan's tables.
+  void RecordImport(class PlanRecorder& recorder, const ImportPlan& plan);
+  WriteOutcome Step(std::vector<UndoEntry>& from, std::vector<UndoEntry>& to, bool undo);
 
   ImageFiles& files_;
   GameImage image_;
@@ -132,6 +235,14 @@ class ImageDocument {
   const SupportedGame* game_ = nullptr;
   ImageHeader header_;
   FileIdentity identity_;
+  BytesAsRead asRead_;
+  std::vector<ByteRange> tables_;
+  WriteReport report_;
+  std::vector<UndoEntry> undo_;
+  std::vector<UndoEntry> redo_;
+  bool keepBackups_ = false;
+  bool backupMade_ = false;
+  bool waiveBackup_ = false;
 };
 
 }  // namespace brastel

@@ -58,6 +58,12 @@ TextId RuleText(ImportRule rule) {
       return TextId::RuleReadOnly;
     case ImportRule::SharesDescription:
       return TextId::RuleSharesDescription;
+    case ImportRule::DescriptionInHeader:
+      return TextId::RuleDescriptionInHeader;
+    case ImportRule::DescriptionInTables:
+      return TextId::RuleDescriptionInTables;
+    case ImportRule::DescriptionOverData:
+      return TextId::RuleDescriptionOverData;
   }
   return TextId::RuleNotJson;
 }

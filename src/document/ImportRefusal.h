@@ -45,6 +45,9 @@ enum class ImportRule {
   GivenTwice,          // the move or effect is given a second time
   ReadOnly,            // a contest-effect description, which Brastel never writes
   SharesDescription,   // the description written would change move values[0]'s
+  DescriptionInHeader,  // a descOffset inside the cartridge header
+  DescriptionInTables,  // a descOffset inside the game's own tables
+  DescriptionOverData,  // a descOffset over bytes that are not free space
 };
 
 struct ImportRefusal {

@@ -144,8 +144,9 @@ constexpr std::int64_t kMaxTenths = 25;
 
 class Planner {
  public:
-  Planner(ImageDocument& document, const TableRows& rows, ImportPlan& plan)
+  Planner(ImageDocument& document, const TableRows& rows, ImportPlan& plan, bool overwrite)
       : document_(document),
+        overwrite_(overwrite),
         image_(document.Image()),
         rows_(rows),
         plan_(plan),
@@ -266,6 +267,7 @@ class Planner {
       const auto offset =
           static_cast<std::int32_t>(NumberCell(name, MoveColumn::DescOffset, *cell));
       if (offset != before.descOffset) {
+        CheckPlace(name, i, static_cast<std::uint32_t>(offset));
         // As the pointer dialog does: the move points at the new offset and shows what lies
         // there, unless the row gives it a description, which must then fit the room there.
         const DescriptionThere span = document_.DescriptionAt(static_cast<std::uint32_t>(offset));
@@ -290,6 +292,23 @@ class Planner {
         Byte(row, i, name, MoveColumn::ContestEffect, std::nullopt, before.contestEffect);
     move.contestType = Byte(row, i, name, MoveColumn::ContestType, MoveColumn::ContestTypeName,
                             before.contestType);
+  }
+
+  // A description never goes into the header or the game's tables, and over bytes that are
+  // not free space only when the user said so: a decimal offset typed as the window's
+  // hexadecimal one lands in such places.
+  void CheckPlace(const RowName& name, int i, std::uint32_t offset) {
+    switch (document_.PlaceOf(i, offset)) {
+      case DescriptionPlace::Header:
+        name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionInHeader);
+      case DescriptionPlace::GameTables:
+        name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionInTables);
+      case DescriptionPlace::OtherBytes:
+        if (!overwrite_) name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionOverData);
+        return;
+      default:
+        return;
+    }
   }
 
   void ApplyEffectRow(const EffectRow& row, std::array<bool, kContestEffectCount>& seen) {
@@ -378,6 +397,7 @@ class Planner {
   }
 
   ImageDocument& document_;
+  const bool overwrite_;
   const GameImage& image_;
   const TableRows& rows_;
   ImportPlan& plan_;
@@ -389,10 +409,10 @@ class Planner {
 
 }  // namespace
 
-ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows) {
+ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows, bool overwrite) {
   ImportPlanning planning;
   try {
-    Planner(document, rows, planning.plan).Run();
+    Planner(document, rows, planning.plan, overwrite).Run();
   } catch (const Refused& refused) {
     planning.plan = {};
     planning.refusal = refused.refusal;

@@ -50,7 +50,8 @@ struct ImportPlanning {
 };
 
 // The plan for rows against the image the document has open (which must be open): what
-// changes, or the first rule a row breaks.
-ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows);
+// changes, or the first rule a row breaks. overwrite lets a descOffset lead to bytes that are
+// not free space.
+ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows, bool overwrite = false);
 
 }  // namespace brastel

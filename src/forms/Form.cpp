@@ -123,7 +123,7 @@ MenuItem* FindItem(MenuItem& item, const std::function<bool(const MenuItem&)>& m
 bool Form::UserShortcut(const std::string& shortcut) {
   if (shortcut.empty()) return false;
   MenuItem* item =
-      FindItem(menu_, [&](const MenuItem& candidate) { return candidate.shortcut == shortcut; });
+      FindItem(menu_, [&](const MenuItem& candidate) { return candidate.HasShortcut(shortcut); });
   if (item == nullptr) return false;
   item->UserClick();
   return true;

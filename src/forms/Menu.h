@@ -43,6 +43,11 @@ class MenuItem {
 
   // "Ctrl+O" and the like; empty for none.
   std::string shortcut;
+  // A second key for the same item, as desktops give Redo both Ctrl+Y and Ctrl+Shift+Z.
+  std::string alternateShortcut;
+  bool HasShortcut(const std::string& keys) const {
+    return !keys.empty() && (shortcut == keys || alternateShortcut == keys);
+  }
 
   NotifyEvent OnClick;
   // A click by the user: nothing when the item cannot be reached.

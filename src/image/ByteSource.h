@@ -55,6 +55,11 @@ class ImageFiles {
   virtual std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) = 0;
   // What path names now; nullopt when it names no regular file.
   virtual std::optional<FileIdentity> Identify(const std::string& path) = 0;
+  // Creates or replaces the file at path with size bytes, whole or not at all: they go to a
+  // new file beside it, which is renamed over path only once every byte has landed, so that
+  // a full disk never leaves half a file where a whole one was. False when anything failed;
+  // path then holds what it held before.
+  virtual bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) = 0;
 };
 
 // The files of the disk, through the platform's calls.

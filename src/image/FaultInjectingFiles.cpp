@@ -18,15 +18,28 @@ class FaultySource final : public ByteSource {
   FileIdentity Identity() const override { return inner_->Identity(); }
 
   bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
-    std::size_t landing = count;
+    // Bytes are numbered from 1 in the order they are handed over; those inside the failing
+    // window never land, those before it do, and those after it land when the window is
+    // bounded.
+    const auto n = static_cast<std::int64_t>(count);
+    std::int64_t failFrom = n;
+    std::int64_t failTo = n;
     if (plan_.failAtByte > 0) {
-      const std::int64_t before = plan_.failAtByte - 1 - written_;
-      landing = static_cast<std::size_t>(
-          std::clamp<std::int64_t>(before, 0, static_cast<std::int64_t>(count)));
+      failFrom = std::clamp<std::int64_t>(plan_.failAtByte - 1 - written_, 0, n);
+      failTo = plan_.failingBytes > 0
+                   ? std::clamp<std::int64_t>(plan_.failAtByte - 1 + plan_.failingBytes - written_,
+                                              failFrom, n)
+                   : n;
     }
-    written_ += static_cast<std::int64_t>(count);
-    const bool landed = landing == 0 || inner_->WriteAt(offset, data, landing);
-    return landed && landing == count;
+    written_ += n;
+    bool landed = failFrom == 0 ||
+                  inner_->WriteAt(offset, data, static_cast<std::size_t>(failFrom));
+    if (failTo < n) {
+      landed = inner_->WriteAt(offset + static_cast<std::uint64_t>(failTo), data + failTo,
+                               static_cast<std::size_t>(n - failTo)) &&
+               landed;
+    }
+    return landed && failFrom == failTo;
   }
 
   bool Close() override {

@@ -9,10 +9,14 @@
 namespace brastel {
 
 struct WriteFaultPlan {
+  // Opening for writing fails, and so does replacing the file whole.
   bool failOpen = false;
   // The byte (counted from 1 since the file was opened for writing) from which no byte
   // reaches the file.
   std::int64_t failAtByte = 0;
+  // How many bytes from failAtByte fail; 0 for every byte after it. A bounded failure is a
+  // disk that refuses one write and takes the next, so that putting bytes back can work.
+  std::int64_t failingBytes = 0;
   // Closing reports that written bytes were lost.
   bool failClose = false;
 };
@@ -29,6 +33,10 @@ class FaultInjectingFiles final : public ImageFiles {
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
   std::optional<FileIdentity> Identify(const std::string& path) override {
     return inner_.Identify(path);
+  }
+  bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override {
+    if (plan.failOpen && (!appliesTo || appliesTo(path))) return false;
+    return inner_.Replace(path, data, size);
   }
 
  private:

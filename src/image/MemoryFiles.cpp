@@ -97,6 +97,29 @@ void MemoryFiles::Write(const std::string& path, std::uint64_t offset, const Byt
   ++file.generation;
 }
 
+void MemoryFiles::WriteKeepingTime(const std::string& path, std::uint64_t offset,
+                                   const Bytes& bytes) {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return;
+  const std::int64_t generation = it->second->generation;
+  Write(path, offset, bytes);
+  it->second->generation = generation;
+}
+
+void MemoryFiles::DenyReplace(const std::string& path, bool denied) {
+  if (denied) {
+    replaceDenied_.insert(path);
+  } else {
+    replaceDenied_.erase(path);
+  }
+}
+
+bool MemoryFiles::Replace(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  if (replaceDenied_.contains(path)) return false;
+  Put(path, Bytes(data, data + size));
+  return true;
+}
+
 void MemoryFiles::DenyWrite(const std::string& path, bool denied) {
   if (const auto it = files_.find(path); it != files_.end()) it->second->writeDenied = denied;
 }

@@ -4,6 +4,8 @@
 // open file on disk keeps its inode when another file is renamed onto its path.
 
 #include <map>
+#include <set>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,8 +32,13 @@ class MemoryFiles final : public ImageFiles {
   void Rename(const std::string& from, const std::string& to);
   // Changes bytes of the file at path in place, as another program writing to it would.
   void Write(const std::string& path, std::uint64_t offset, const Bytes& bytes);
+  // The same, then putting back the size and modification time the file had, as a program
+  // that restores times (a sync tool, an archiver) would: only the bytes tell the change.
+  void WriteKeepingTime(const std::string& path, std::uint64_t offset, const Bytes& bytes);
   // Opening path for writing fails while denied.
   void DenyWrite(const std::string& path, bool denied);
+  // Replace fails for path while denied, as on a full disk or a folder without write access.
+  void DenyReplace(const std::string& path, bool denied);
 
   // The bytes at path (Size() of them are the file's); nullptr when there is no file.
   const Bytes* Find(const std::string& path) const;
@@ -41,6 +48,7 @@ class MemoryFiles final : public ImageFiles {
 
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
   std::optional<FileIdentity> Identify(const std::string& path) override;
+  bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override;
 
   struct File {
     Bytes bytes;
@@ -53,6 +61,7 @@ class MemoryFiles final : public ImageFiles {
 
  private:
   std::map<std::string, std::shared_ptr<File>> files_;
+  std::set<std::string> replaceDenied_;
   std::uint64_t nextSerial_ = 1;
 };
 

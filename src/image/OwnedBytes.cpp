@@ -52,21 +52,32 @@ int MoveWhoseDescriptionHolds(const MoveTable& moves, std::uint32_t offset, int 
   return -1;
 }
 
-std::uint32_t EndOfGameTables(GameImage& image) {
+std::vector<ByteRange> GameTableRanges(GameImage& image) {
   const TableOffsets& offsets = image.Offsets;
-  std::uint32_t end = std::max({
-      TableEnd(offsets.NamesOffset, kMoveCount, kNameSlotSize),
-      TableEnd(offsets.DataOffset, kMoveCount, kBattleRecordSize),
-      TableEnd(offsets.DescPointersOffset, kMoveCount, kPointerSize),
-  });
+  std::vector<ByteRange> ranges = {
+      {offsets.NamesOffset, TableEnd(offsets.NamesOffset, kMoveCount, kNameSlotSize)},
+      {offsets.DataOffset, TableEnd(offsets.DataOffset, kMoveCount, kBattleRecordSize)},
+      {offsets.DescPointersOffset, TableEnd(offsets.DescPointersOffset, kMoveCount, kPointerSize)},
+  };
   if (offsets.HasContestTables()) {
-    end = std::max({
-        end,
-        TableEnd(offsets.ContestDataOffset, kMoveCount, kContestRecordSize),
-        TableEnd(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize),
-        EndOfContestDescriptions(image.RomIn, offsets.ContestDescsOffset),
-    });
+    // The table begins with the record of move 0, which the offset skips.
+    const std::uint32_t contestStart =
+        offsets.ContestDataOffset - std::min<std::uint32_t>(offsets.ContestDataOffset,
+                                                            kContestRecordSize);
+    ranges.push_back(
+        {contestStart, TableEnd(offsets.ContestDataOffset, kMoveCount, kContestRecordSize)});
+    ranges.push_back({offsets.ContestEffectsOffset,
+                      TableEnd(offsets.ContestEffectsOffset, kContestEffectCount,
+                               kContestEffectRecordSize)});
+    ranges.push_back({offsets.ContestDescsOffset,
+                      EndOfContestDescriptions(image.RomIn, offsets.ContestDescsOffset)});
   }
+  return ranges;
+}
+
+std::uint32_t EndOfGameTables(GameImage& image) {
+  std::uint32_t end = 0;
+  for (const ByteRange& table : GameTableRanges(image)) end = std::max(end, table.end);
   // A description without a byte of room (one pointing past the end of the file) holds
   // nothing, so it raises nothing.
   for (const MoveClass& move : image.Moves) {

@@ -4,6 +4,7 @@
 // would share its bytes with what is already there; free space is looked for above them all.
 
 #include <cstdint>
+#include <vector>
 
 #include "image/GameImage.h"
 
@@ -25,6 +26,20 @@ ByteRange DescriptionSpan(const MoveClass& move);
 // The lowest-numbered move other than `except` whose description span holds offset; -1 when
 // there is none.
 int MoveWhoseDescriptionHolds(const MoveTable& moves, std::uint32_t offset, int except);
+
+// The cartridge header: the game's entry, logo, title, code and revision.
+inline constexpr ByteRange kHeaderRange{0, 0xC0};
+
+// The game's own tables at image.Offsets, as far as they go whatever the file's size: names,
+// battle records, description pointers and, for a game with contest tables, the contest
+// records (from move 0's), the contest-effect records and their descriptions (measured through
+// their 48 terminators in the file). No description may be written into them.
+std::vector<ByteRange> GameTableRanges(GameImage& image);
+
+// True when [begin, end) and range share a byte.
+inline bool Overlaps(const ByteRange& range, std::uint32_t begin, std::uint32_t end) {
+  return begin < range.end && range.begin < end;
+}
 
 // One past the last byte of the game's own tables: the highest end of the six tables at
 // image.Offsets (the contest-effect descriptions measured through their 48 terminators in the

@@ -103,6 +103,10 @@ void RomOutStream::Put(std::uint8_t b) {
   pending_.push_back(b);
 }
 
+void RomOutStream::Flush() {
+  if (!FlushPending()) failed_ = true;
+}
+
 bool RomOutStream::Close() {
   if (!source_) return false;
   if (!FlushPending()) failed_ = true;

@@ -64,6 +64,9 @@ class RomOutStream {
   void Seek(std::uint32_t offset);
   // A byte at or past the end of the file is refused, so no write ever grows the image.
   void Put(std::uint8_t b);
+  // Hands what is buffered to the file now, so that the next puts go out as a write of
+  // their own.
+  void Flush();
   // Writes out what is buffered and closes. True when the file opened and every byte put
   // since then reached it.
   bool Close();

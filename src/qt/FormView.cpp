@@ -477,8 +477,13 @@ void FormView::BuildMenu(forms::MenuItem& item, QWidget* container) {
     }
     action->setObjectName(FromWindows1252(model.Name()));
     if (!model.shortcut.empty()) {
-      action->setShortcut(
-          QKeySequence::fromString(FromWindows1252(model.shortcut), QKeySequence::PortableText));
+      QList<QKeySequence> keys = {
+          QKeySequence::fromString(FromWindows1252(model.shortcut), QKeySequence::PortableText)};
+      if (!model.alternateShortcut.empty()) {
+        keys.append(QKeySequence::fromString(FromWindows1252(model.alternateShortcut),
+                                             QKeySequence::PortableText));
+      }
+      action->setShortcuts(keys);
       action->setShortcutContext(Qt::WindowShortcut);
     }
     if (model.radioItem) {

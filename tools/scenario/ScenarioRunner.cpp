@@ -345,7 +345,7 @@ class ScenarioRun {
   }
 
   static forms::MenuItem* FindShortcut(forms::MenuItem& item, const std::string& keys) {
-    if (item.shortcut == keys) return &item;
+    if (item.HasShortcut(keys)) return &item;
     for (const auto& child : item.Children()) {
       if (auto* found = FindShortcut(*child, keys)) return found;
     }

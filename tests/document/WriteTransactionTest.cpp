@@ -1,0 +1,377 @@
+// Every write of the document is one transaction: a description only where it may go, the
+// bytes under every range compared with what was read, a write that fails part-way put back,
+// undo and redo over exactly what was written, and a backup before the first write.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "TableTestSupport.h"
+#include "document/TableReading.h"
+#include "document/WriteReportText.h"
+#include "image/FaultInjectingFiles.h"
+#include "image/ImageLayout.h"
+#include "image/StandardTestImage.h"
+#include "text/TokenString.h"
+
+namespace brastel::testing {
+namespace {
+
+const SupportedGame& Emerald() {
+  return *FindSupportedGame("BPEE", 0);
+}
+
+// Zeros in the game-like image: bytes of the game that are neither tables nor free space.
+constexpr std::uint32_t kOtherBytes = 0x800000;
+// A move in the middle of the list.
+constexpr int kTackle = 32;
+
+std::string Said(const ImageDocument& document) {
+  return WriteReportText(document.LastWrite(), document.Moves(), InterfaceLanguage::English)
+      .value_or("");
+}
+
+class WriteTransactionTest : public ::testing::Test {
+ protected:
+  WriteTransactionTest() : image(MakeGameLikeImage(Emerald())) {}
+
+  ImageDocument& document() { return image.document; }
+  const TableOffsets& at() const { return Emerald().offsets; }
+  MoveClass Stored(int i) { return document().Moves()[static_cast<std::size_t>(i)]; }
+
+  OpenImage image;
+};
+
+TEST_F(WriteTransactionTest, EachPlaceIsToldApart) {
+  const std::uint32_t own = static_cast<std::uint32_t>(Stored(kTackle).descOffset);
+  const std::uint32_t other = static_cast<std::uint32_t>(Stored(kTackle + 1).descOffset);
+  const struct {
+    std::uint32_t offset;
+    DescriptionPlace place;
+  } cases[] = {
+      {0x0A, DescriptionPlace::Header},
+      {0xBF, DescriptionPlace::Header},
+      {at().NamesOffset + 5, DescriptionPlace::GameTables},
+      {at().DataOffset + kBattleRecordSize * kMoveCount - 1, DescriptionPlace::GameTables},
+      {at().DescPointersOffset, DescriptionPlace::GameTables},
+      // The contest table begins with move 0's record, before the offset.
+      {at().ContestDataOffset - 1, DescriptionPlace::GameTables},
+      {at().ContestEffectsOffset + 7, DescriptionPlace::GameTables},
+      {at().ContestDescsOffset + 3, DescriptionPlace::GameTables},
+      {own, DescriptionPlace::OwnDescription},
+      {other, DescriptionPlace::DescriptionStart},
+      {other + 1, DescriptionPlace::OtherBytes},
+      {kFreeSpace + 4, DescriptionPlace::FreeSpace},
+      {kOtherBytes, DescriptionPlace::OtherBytes},
+      {0xFFFFFF + 1, DescriptionPlace::PastEnd},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(document().PlaceOf(kTackle, c.offset), c.place) << std::hex << c.offset;
+  }
+}
+
+TEST_F(WriteTransactionTest, RepointNeverLeadsIntoTheHeaderOrTheTablesAndOverOtherBytesOnlyIfAsked) {
+  for (const std::uint32_t offset : {0x0Au, at().NamesOffset + 26, kOtherBytes}) {
+    EXPECT_EQ(document().Repoint(kTackle, offset), WriteOutcome::Refused) << std::hex << offset;
+    EXPECT_FALSE(image.Written());
+    EXPECT_FALSE(document().CanUndo());
+  }
+  EXPECT_EQ(document().LastWrite().rule, WriteRule::OtherBytes);
+  // The header and the tables stay refused even when the user would agree.
+  EXPECT_EQ(document().Repoint(kTackle, 0x0A, true), WriteOutcome::Refused);
+  EXPECT_EQ(document().LastWrite().rule, WriteRule::Header);
+
+  ASSERT_EQ(document().Repoint(kTackle, kOtherBytes, true), WriteOutcome::Written);
+  // Once the move's description is there, it is its own to write over.
+  MoveClass edited = Stored(kTackle);
+  edited.description = "HI";
+  ASSERT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  EXPECT_EQ(Stored(kTackle).description, "HI");
+}
+
+TEST_F(WriteTransactionTest, AnEditedDescriptionIsRefusedWhereAHostilePointerLeads) {
+  // The pointer of Tackle leads into the header: what is there is shown, never written.
+  image.files.Write(OpenImage::kPath, at().DescPointersOffset + kPointerSize * kTackle,
+                    {0x10, 0x00, 0x00, 0x08});
+  ASSERT_NE(document().Open(OpenImage::kPath).game, nullptr);
+  const Bytes before = image.Now();
+  MoveClass edited = Stored(kTackle);
+  edited.description = "HELLO";
+  EXPECT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Refused);
+  EXPECT_EQ(document().LastWrite().rule, WriteRule::Header);
+  EXPECT_EQ(Said(document()), "Inside the header: a description cannot go here.");
+  EXPECT_EQ(image.Now(), before);
+  // The rest of the move may still be saved.
+  edited = Stored(kTackle);
+  edited.power = static_cast<std::uint8_t>(edited.power + 1);
+  EXPECT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  EXPECT_EQ(document().LastWrite().bytesChanged, 1);
+}
+
+TEST_F(WriteTransactionTest, ImportRefusesADescriptionOffsetWhereNoDescriptionMayGo) {
+  const struct {
+    std::uint32_t offset;
+    ImportRule rule;
+  } cases[] = {
+      // 0xA0 is where a hexadecimal offset typed as decimal lands: the header.
+      {160, ImportRule::DescriptionInHeader},
+      {at().DataOffset + 40, ImportRule::DescriptionInTables},
+      {kOtherBytes, ImportRule::DescriptionOverData},
+  };
+  for (const auto& c : cases) {
+    const ImportOutcome outcome =
+        image.Import("index,descOffset,description\n5," + std::to_string(c.offset) + ",HELLO\n");
+    ASSERT_TRUE(outcome.refusal) << c.offset;
+    EXPECT_EQ(outcome.refusal->rule, c.rule);
+    EXPECT_EQ(outcome.refusal->column, "descOffset");
+    EXPECT_EQ(outcome.refusal->index, 5);
+    EXPECT_FALSE(image.Written());
+  }
+}
+
+TEST_F(WriteTransactionTest, ADescriptionPutIntoFreeSpaceWritesItsTextAndTerminatorOnly) {
+  const ImportOutcome outcome = image.Import("index,descOffset,description\n5," +
+                                             std::to_string(kFreeSpace) + ",HELLO\n");
+  ASSERT_FALSE(outcome.refusal);
+  ASSERT_EQ(outcome.write, WriteOutcome::Written);
+  const Ranges expected = {
+      {at().DescPointersOffset + kPointerSize * 5, at().DescPointersOffset + kPointerSize * 5 + 3},
+      {kFreeSpace, kFreeSpace + 6}};
+  const MemoryFiles::WriteLog* writes = image.files.Writes(OpenImage::kPath);
+  ASSERT_NE(writes, nullptr);
+  ASSERT_EQ(writes->size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(static_cast<std::int64_t>((*writes)[k].first), expected[k].first);
+    EXPECT_EQ(static_cast<std::int64_t>((*writes)[k].second), expected[k].second);
+  }
+  EXPECT_EQ(Stored(5).description, "HELLO");
+}
+
+TEST_F(WriteTransactionTest, OverOtherBytesAnImportWritesOnlyWhenAllowed) {
+  const std::string table =
+      "index,descOffset,description\n5," + std::to_string(kOtherBytes) + ",HELLO\n";
+  ASSERT_TRUE(image.Import(table).refusal);
+  const TableReading reading = ReadTableText(table);
+  const ImportOutcome outcome = document().ImportTable(reading.rows, ImportMode::Write, true);
+  ASSERT_FALSE(outcome.refusal);
+  EXPECT_EQ(outcome.write, WriteOutcome::Written);
+  EXPECT_EQ(Stored(5).description, "HELLO");
+}
+
+TEST_F(WriteTransactionTest, BytesWrittenCountsTheBytesThatChanged) {
+  MoveClass edited = Stored(kTackle);
+  edited.power = static_cast<std::uint8_t>(edited.power + 5);
+  ASSERT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  EXPECT_EQ(document().LastWrite().bytesChanged, 1);
+  EXPECT_EQ(image.Changed().size(), 1u);
+
+  CsvTable table = CsvTable::Parse(image.ExportCsvText());
+  table.KeepMoves({kTackle, kTackle + 1});
+  table.Cell(0, "power") = "7";
+  table.Cell(1, "pp") = "9";
+  const ImportOutcome dry = image.Import(table.Text(), ImportMode::DryRun);
+  const ImportOutcome real = image.Import(table.Text());
+  EXPECT_EQ(dry.bytesWritten, 2);
+  EXPECT_EQ(real.bytesWritten, 2);
+}
+
+TEST_F(WriteTransactionTest, AnUnchangedSaveOpensNoWrite) {
+  ASSERT_EQ(document().SaveMove(kTackle, Stored(kTackle), nullptr), WriteOutcome::Written);
+  EXPECT_FALSE(image.Written());
+  EXPECT_FALSE(document().CanUndo());
+}
+
+TEST_F(WriteTransactionTest, BytesChangedBehindTheDocumentsBackAreNoticedWhateverTheTime) {
+  const std::uint32_t power = at().DataOffset + kBattleRecordSize * kTackle + 1;
+  const std::uint32_t elsewhere = 0x900800;
+  const struct {
+    std::uint32_t offset;
+    bool refused;
+  } cases[] = {
+      {power, true},
+      {0xA0, true},  // the header's title
+      {elsewhere, false},
+  };
+  for (const auto& c : cases) {
+    OpenImage fresh(MakeGameLikeImage(Emerald()));
+    fresh.files.WriteKeepingTime(OpenImage::kPath, c.offset, {0x5A});
+    MoveClass edited = fresh.document.Moves()[kTackle];
+    edited.power = 99;
+    const WriteOutcome outcome = fresh.document.SaveMove(kTackle, edited, nullptr);
+    EXPECT_EQ(outcome, c.refused ? WriteOutcome::FileChanged : WriteOutcome::Written)
+        << std::hex << c.offset;
+    EXPECT_EQ(fresh.Now()[power], c.refused ? 0x5A : 99);
+  }
+}
+
+// --- a write that fails part-way --------------------------------------------------------
+
+class FailingSaveTest : public ::testing::Test {
+ protected:
+  FailingSaveTest() {
+    files.Put(kPath, MakeGameLikeImage(Emerald()));
+    original = *files.Find(kPath);
+  }
+
+  // A save of name, power, description, contest type and appeal: five ranges.
+  WriteOutcome Save(const WriteFaultPlan& plan) {
+    faults.plan = plan;
+    EXPECT_NE(document.Open(kPath).game, nullptr);
+    MoveClass edited = document.Moves()[kTackle];
+    edited.name = "SMACK";
+    edited.power = static_cast<std::uint8_t>(edited.power + 1);
+    edited.description = "Hits hard.";
+    edited.contestType = static_cast<std::uint8_t>((edited.contestType + 1) % 5);
+    ContestClass effect = document.ContestEffects()[edited.contestEffect];
+    effect.appeal = static_cast<std::uint8_t>(effect.appeal + 1);
+    return document.SaveMove(kTackle, edited, &effect);
+  }
+
+  static constexpr const char* kPath = "rom.gba";
+  MemoryFiles files;
+  FaultInjectingFiles faults{files};
+  ImageDocument document{faults};
+  Bytes original;
+};
+
+TEST_F(FailingSaveTest, AFailureAtAnyByteIsPutBack) {
+  ASSERT_EQ(Save({}), WriteOutcome::Written);
+  const std::int64_t total = static_cast<std::int64_t>(files.Writes(kPath)->size());
+  std::int64_t bytes = 0;
+  for (const auto& [begin, end] : *files.Writes(kPath)) {
+    bytes += static_cast<std::int64_t>(end - begin);
+  }
+  ASSERT_EQ(total, 5);
+  for (std::int64_t k = 1; k <= bytes; ++k) {
+    files.Put(kPath, original);
+    WriteFaultPlan plan;
+    plan.failAtByte = k;
+    plan.failingBytes = 1;
+    EXPECT_EQ(Save(plan), WriteOutcome::RolledBack) << "byte " << k;
+    EXPECT_EQ(*files.Find(kPath), original) << "byte " << k;
+    EXPECT_EQ(Said(document), "The file could not be saved. Nothing was changed.");
+    EXPECT_FALSE(document.CanUndo());
+  }
+}
+
+TEST_F(FailingSaveTest, AFailedPuttingBackSaysWhatTheFileHolds) {
+  // The name (13 bytes) lands; the disk is full from the first byte of the battle data on.
+  WriteFaultPlan plan;
+  plan.failAtByte = kNameSlotSize + 1;
+  EXPECT_EQ(Save(plan), WriteOutcome::Incomplete);
+  const std::vector<PartLanding>& landing = document.LastWrite().landing;
+  ASSERT_EQ(landing.size(), 5u);
+  EXPECT_EQ(landing[0].part, WritePart::Name);
+  EXPECT_EQ(landing[0].landing, Landing::Written);
+  for (std::size_t k = 1; k < landing.size(); ++k) {
+    EXPECT_EQ(landing[k].landing, Landing::NotWritten) << k;
+  }
+  const std::string said = Said(document);
+  EXPECT_EQ(said.rfind("The file could not be saved completely. Written: the name of SMACK. "
+                       "Not written: the battle data of SMACK",
+                       0),
+            0u)
+      << said;
+  // Memory follows the file.
+  EXPECT_EQ(document.Moves()[kTackle].name, "SMACK");
+}
+
+TEST_F(FailingSaveTest, ALostCloseIsPutBackThroughANewOpening) {
+  WriteFaultPlan plan;
+  plan.failClose = true;
+  // The putting back is lost too: the file holds every part, and says so.
+  EXPECT_EQ(Save(plan), WriteOutcome::Incomplete);
+  for (const PartLanding& part : document.LastWrite().landing) {
+    EXPECT_EQ(part.landing, Landing::Written);
+  }
+}
+
+// --- undo and redo ------------------------------------------------------------------------
+
+TEST_F(WriteTransactionTest, UndoAndRedoPutBackExactlyWhatWasWritten) {
+  const std::string name = Stored(kTackle).name;
+  MoveClass edited = Stored(kTackle);
+  edited.power = 90;
+  edited.name = "SMACK";
+  ASSERT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  const Bytes saved = image.Now();
+  ASSERT_TRUE(document().CanUndo());
+  EXPECT_EQ(document().NextUndo()->kind, UndoKind::Save);
+  EXPECT_EQ(document().NextUndo()->moveName, "SMACK");
+
+  ASSERT_EQ(document().Undo(), WriteOutcome::Written);
+  EXPECT_EQ(image.Now(), image.before);
+  EXPECT_EQ(Stored(kTackle).name, name);
+  EXPECT_FALSE(document().CanUndo());
+  ASSERT_TRUE(document().CanRedo());
+
+  ASSERT_EQ(document().Redo(), WriteOutcome::Written);
+  EXPECT_EQ(image.Now(), saved);
+  EXPECT_EQ(Stored(kTackle).power, 90);
+
+  // A new write ends what could be redone.
+  ASSERT_EQ(document().Undo(), WriteOutcome::Written);
+  ASSERT_EQ(document().RenameAll(NameCase::Lower), WriteOutcome::Written);
+  EXPECT_FALSE(document().CanRedo());
+  EXPECT_EQ(document().NextUndo()->kind, UndoKind::Rename);
+  ASSERT_EQ(document().Undo(), WriteOutcome::Written);
+  EXPECT_EQ(image.Now(), image.before);
+}
+
+TEST_F(WriteTransactionTest, UndoGoesNotOverAnotherProgramsChange) {
+  MoveClass edited = Stored(kTackle);
+  edited.power = 90;
+  ASSERT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  const std::uint32_t power = at().DataOffset + kBattleRecordSize * kTackle + 1;
+  image.files.WriteKeepingTime(OpenImage::kPath, power, {91});
+  EXPECT_EQ(document().Undo(), WriteOutcome::FileChanged);
+  EXPECT_EQ(image.Now()[power], 91);
+  // The entry stays for when the file is opened again... but opening clears the lists.
+  EXPECT_TRUE(document().CanUndo());
+  ASSERT_NE(document().Open(OpenImage::kPath).game, nullptr);
+  EXPECT_FALSE(document().CanUndo());
+}
+
+// --- backups ------------------------------------------------------------------------------
+
+TEST_F(WriteTransactionTest, TheFirstWriteAfterOpeningIsPrecededByABackup) {
+  const std::string backup = std::string(OpenImage::kPath) + ".bak";
+  document().KeepBackups(true);
+  MoveClass edited = Stored(kTackle);
+  edited.power = 90;
+  ASSERT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  ASSERT_NE(image.files.Find(backup), nullptr);
+  EXPECT_EQ(*image.files.Find(backup), image.before);
+  // Later writes keep the copy of the image as it was opened.
+  edited.power = 91;
+  ASSERT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  EXPECT_EQ(*image.files.Find(backup), image.before);
+
+  // Opened again, the next write replaces the backup with the image as it is now.
+  const Bytes reopened = image.Now();
+  ASSERT_NE(document().Open(OpenImage::kPath).game, nullptr);
+  image.files.DenyReplace(backup, true);
+  edited.power = 92;
+  EXPECT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::BackupFailed);
+  EXPECT_EQ(image.Now(), reopened);
+  EXPECT_EQ(*image.files.Find(backup), image.before);
+  document().WaiveBackupOnce();
+  EXPECT_EQ(document().SaveMove(kTackle, edited, nullptr), WriteOutcome::Written);
+  EXPECT_EQ(Stored(kTackle).power, 92);
+}
+
+TEST(HeaderOnlyImageTest, AnImportIsRefusedBeforeAnythingIsWritten) {
+  Bytes header = MakeStandardTestImage("BPEE", 0);
+  header.resize(Emerald().offsets.NamesOffset + kNameSlotSize * 10);
+  OpenImage image(header);
+  ASSERT_TRUE(image.document.IsOpen());
+  const ImportOutcome outcome = image.Import("index,power\n300,40\n");
+  ASSERT_FALSE(outcome.refusal);
+  EXPECT_EQ(outcome.write, WriteOutcome::Refused);
+  EXPECT_EQ(image.document.LastWrite().rule, WriteRule::PastEndOfFile);
+  EXPECT_FALSE(image.Written());
+}
+
+}  // namespace
+}  // namespace brastel::testing
