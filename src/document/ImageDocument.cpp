@@ -164,10 +164,17 @@ void ImageDocument::PrepareBefore(WritePlan& plan) {
     if (last == 0) continue;  // changes nothing
     if (write.part == WritePart::Description) {
       // The text and its terminator stay whole, so that the check covers the end of the
-      // text; the 0xFF filling the rest of the room is not written where it already is.
+      // text. Over a description as read, the 0xFF filling the rest of its room clears what
+      // is left of the old text, and goes only where it changes a byte; anywhere else (free
+      // space, bytes the user agreed to write over) only the text and its terminator go.
       const auto end = std::find(write.after.begin(), write.after.end(), Terminator);
-      const auto textEnd = static_cast<std::size_t>(end - write.after.begin()) + 1;
-      last = std::max(last, std::min(textEnd, write.after.size()));
+      const std::size_t textEnd =
+          std::min(static_cast<std::size_t>(end - write.after.begin()) + 1, write.after.size());
+      const bool overDescription =
+          std::any_of(image_.Moves.begin(), image_.Moves.end(), [&](const MoveClass& move) {
+            return InsideSpanOf(move, write.offset, write.after.size());
+          });
+      last = overDescription ? std::max(last, textEnd) : textEnd;
       write.after.resize(last);
       write.before.resize(last);
     }
@@ -248,6 +255,9 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
   };
   if (!IsOpen()) return finish(WriteOutcome::NotWritable);
   if (plan.empty()) return finish(WriteOutcome::Written);
+  for (const PlannedWrite& write : plan) {
+    report_.bytesPlanned += static_cast<std::int64_t>(write.after.size());
+  }
 
   const std::optional<FileIdentity> named = files_.Identify(path_);
   if (!named) return finish(WriteOutcome::NotWritable);
@@ -356,7 +366,7 @@ WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
   WritePlan plan;
   bool inside = false;
   {
-    PlanRecorder recorder(image_);
+    PlanRecorder recorder(image_, identity_.size);
     if (texts.name) recorder.Record(WritePart::Name, i, [&] { WriteMoveName(image_, i); });
     recorder.Record(WritePart::BattleData, i, [&] { WriteBattleBytes(image_, i); });
     if (texts.description) {
@@ -394,7 +404,7 @@ WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite)
   WritePlan plan;
   bool inside = false;
   {
-    PlanRecorder recorder(image_);
+    PlanRecorder recorder(image_, identity_.size);
     recorder.Record(WritePart::Pointer, i, [&] { WriteDescPointer(image_, i); });
     inside = recorder.Finish(plan);
   }
@@ -408,7 +418,7 @@ WriteOutcome ImageDocument::RenameAll(NameCase mode) {
   WritePlan plan;
   bool inside = false;
   {
-    PlanRecorder recorder(image_);
+    PlanRecorder recorder(image_, identity_.size);
     for (int i = 0; i < kMoveCount; ++i) {
       std::string& name = image_.Moves[static_cast<std::size_t>(i)].name;
       name = ChangeCase(name, mode);
@@ -514,7 +524,7 @@ ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode,
   std::swap(image_.Moves, outcome.plan.moves);
   if (HasContestTables()) std::swap(image_.ContestEffects, outcome.plan.effects);
   {
-    PlanRecorder recorder(image_);
+    PlanRecorder recorder(image_, identity_.size);
     RecordImport(recorder, outcome.plan);
     inside = recorder.Finish(plan);
   }

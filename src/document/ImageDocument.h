@@ -68,6 +68,8 @@ struct WriteReport {
   WriteOutcome outcome = WriteOutcome::Written;
   // Bytes whose value changed in the file (a dry run: would change).
   std::int64_t bytesChanged = 0;
+  // Bytes the write was to put, counted before it began, whatever happened then.
+  std::int64_t bytesPlanned = 0;
   std::optional<WriteRule> rule;
   // For Incomplete: each part the write touched, once, in the plan's order.
   std::vector<PartLanding> landing;

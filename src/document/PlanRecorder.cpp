@@ -30,8 +30,8 @@ class PlanRecorder::Sink final : public ByteSource {
   WritePlan& plan_;
 };
 
-PlanRecorder::PlanRecorder(GameImage& image) : image_(image) {
-  auto sink = std::make_unique<Sink>(image.RomIn.FileSize(), plan_);
+PlanRecorder::PlanRecorder(GameImage& image, std::int64_t fileSize) : image_(image) {
+  auto sink = std::make_unique<Sink>(fileSize, plan_);
   sink_ = sink.get();
   image_.RomOut.Open(std::move(sink));
 }

@@ -13,8 +13,10 @@ namespace brastel {
 
 class PlanRecorder {
  public:
-  // Opens image.RomOut on the sink; the file's size is the one RomIn reads now.
-  explicit PlanRecorder(GameImage& image);
+  // Opens image.RomOut on the sink, as on a file of fileSize bytes: the size the tables were
+  // read from, so that a file cut short since is told by the comparison, not taken as the
+  // image's own end.
+  PlanRecorder(GameImage& image, std::int64_t fileSize);
   PlanRecorder(const PlanRecorder&) = delete;
   PlanRecorder& operator=(const PlanRecorder&) = delete;
   ~PlanRecorder();

@@ -119,26 +119,25 @@ TEST_F(ImageDocumentTest, ADescriptionOverTheHeaderOrPastTheLimitIsNotRewritten)
   EXPECT_NE(reopened.Open(kPath).game, nullptr);
 }
 
-// A description that lies over the pointer table: saving it moves other moves' descriptions,
-// and memory follows, so that their next save writes where the file now points.
-TEST_F(ImageDocumentTest, AfterAWriteOverThePointerTableMemoryEqualsTheFile) {
+// A description that a hostile pointer leads into the pointer table is shown, never
+// rewritten: its bytes are other moves' pointers. The rest of the move still saves.
+TEST_F(ImageDocumentTest, ADescriptionOverThePointerTableIsNeverRewritten) {
   Open("BPRE", [](Bytes& bytes, const TableOffsets& at) {
     // Move 0's description covers pointers 1 and 2 and the 0xFF bytes placed after them.
     Place(bytes, at.DescPointersOffset, Pointer(at.DescPointersOffset + 4));
     std::fill_n(bytes.begin() + at.DescPointersOffset + 12, 8, 0xFF);
   });
   ASSERT_GE(document.Moves()[0].room, 8);
+  const Bytes before = File();
   MoveClass edited = document.Moves()[0];
-  // The game bytes of 'A' 'B' 'C' 'D' land on pointer 1, of 'E'.. on pointer 2.
   edited.description = "ABCDEFGH";
-  ASSERT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::Written);
-  ExpectMemoryEqualsFile();
-  const std::int32_t moved = document.Moves()[1].descOffset;
-  EXPECT_EQ(moved, 0xBDBCBB);  // 'A' 'B' 'C' as stored
+  EXPECT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::Refused);
+  EXPECT_EQ(document.LastWrite().rule, WriteRule::GameTables);
+  EXPECT_TRUE(File() == before);
 
-  MoveClass other = document.Moves()[1];
-  other.power = 7;
-  ASSERT_EQ(document.SaveMove(1, other, nullptr), WriteOutcome::Written);
+  edited = document.Moves()[0];
+  edited.power = 7;
+  ASSERT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::Written);
   ExpectMemoryEqualsFile();
 }
 
@@ -174,7 +173,8 @@ TEST_F(ImageDocumentTest, NothingIsWrittenIntoAFileThatIsNoLongerTheOneOpened) {
     edited.power = 200;
     edited.name = "NEW";
     EXPECT_EQ(document.SaveMove(3, edited, nullptr), c.outcome);
-    EXPECT_EQ(document.Repoint(3, 0x700010), c.outcome);
+    // Onto move 5's description: a place any repoint may go.
+    EXPECT_EQ(document.Repoint(3, static_cast<std::uint32_t>(moves[5].descOffset)), c.outcome);
     EXPECT_EQ(document.RenameAll(NameCase::Lower), c.outcome);
     if (c.outcome == WriteOutcome::Written) continue;
     EXPECT_TRUE(moves == document.Moves()) << "memory took an edit that was not written";
@@ -184,20 +184,21 @@ TEST_F(ImageDocumentTest, NothingIsWrittenIntoAFileThatIsNoLongerTheOneOpened) {
   }
 }
 
-// The window builds the record from its fields once the file is open for writing, so that a
-// file that cannot be written is reported first, and the file is opened for writing once.
-TEST_F(ImageDocumentTest, AMoveBuiltWhileTheFileIsOpenForWriting) {
+// The window's fields are read once per save, before the file is opened: a field that cannot
+// be read writes nothing, and a file that cannot be written is reported after them.
+TEST_F(ImageDocumentTest, AMoveIsBuiltOnceBeforeAnythingIsWritten) {
   Open("BPEE");
   const Bytes before = File();
   int edits = 0;
   files.DenyWrite(kPath, true);
-  EXPECT_EQ(document.SaveMove(3,
-                              [&](std::optional<ContestClass>&) {
-                                ++edits;
-                                return document.Moves()[3];
-                              }),
-            WriteOutcome::NotWritable);
-  EXPECT_EQ(edits, 0) << "the fields were read for a file that cannot be written";
+  MoveClass stronger = document.Moves()[3];
+  stronger.power = 250;
+  const auto edit = [&](std::optional<ContestClass>&) {
+    ++edits;
+    return stronger;
+  };
+  EXPECT_EQ(document.SaveMove(3, edit), WriteOutcome::NotWritable);
+  EXPECT_EQ(edits, 1);
 
   // A field that cannot be read: nothing is written, and the next save works.
   files.DenyWrite(kPath, false);
@@ -208,30 +209,22 @@ TEST_F(ImageDocumentTest, AMoveBuiltWhileTheFileIsOpenForWriting) {
                std::invalid_argument);
   EXPECT_TRUE(File() == before);
   EXPECT_TRUE(files.Writes(kPath)->empty());
+  EXPECT_EQ(document.Moves()[3].power, before[at.DataOffset + kBattleRecordSize * 3 + 1]);
 
-  MoveClass stronger = document.Moves()[3];
-  stronger.power = 250;
-  EXPECT_EQ(document.SaveMove(3,
-                              [&](std::optional<ContestClass>&) {
-                                ++edits;
-                                return stronger;
-                              }),
-            WriteOutcome::Written);
-  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(document.SaveMove(3, edit), WriteOutcome::Written);
+  EXPECT_EQ(edits, 2);
   EXPECT_EQ(document.Moves()[3].power, 250);
   ExpectMemoryEqualsFile();
 }
 
 TEST_F(ImageDocumentTest, AHeaderThatNoLongerNamesTheGameRefusesTheWrite) {
   Open("BPEE");
-  // Brastel's own write turns the header into another game's: the next write is refused.
-  ASSERT_EQ(document.Repoint(0, kCodeOffset), WriteOutcome::Written);
+  // Another program makes the header another game's and puts the file's time back.
+  files.WriteKeepingTime(kPath, kCodeOffset, {'A', 'X', 'V', 'E'});
   MoveClass edited = document.Moves()[0];
-  edited.description = "AXVE";
-  ASSERT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::Written);
-  edited = document.Moves()[0];
   edited.power = 3;
   EXPECT_EQ(document.SaveMove(0, edited, nullptr), WriteOutcome::FileChanged);
+  EXPECT_EQ(File()[at.DataOffset + 1], 0);
 }
 
 TEST_F(ImageDocumentTest, AWriteThatFailsHalfWayLeavesMemoryAsTheFile) {

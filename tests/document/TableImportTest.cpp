@@ -203,13 +203,13 @@ const SupportedGame& Emerald() {
   return *FindSupportedGame("BPEE", 0);
 }
 
-TEST(TableImportTest, AnAppealAloneWritesOnlyItsTwoBytes) {
+TEST(TableImportTest, AnAppealAloneChangesOnlyItsByte) {
   OpenImage rom(MakeGameLikeImage(Emerald()));
   const ImportOutcome outcome = rom.Import(R"({"contestEffects": [{"index": 5, "appeal": 13}]})");
   ASSERT_FALSE(outcome.refusal) << Why(outcome);
   EXPECT_EQ(outcome.MovesChanged(), 0);
   EXPECT_EQ(outcome.EffectsChanged(), 1);
-  EXPECT_EQ(outcome.bytesWritten, 2);
+  EXPECT_EQ(outcome.bytesWritten, 1);
   const std::int64_t record = Emerald().offsets.ContestEffectsOffset + kContestEffectRecordSize * 5;
   EXPECT_EQ(rom.Changed(), std::vector<std::int64_t>{record + kAppealByte});
   EXPECT_EQ(rom.document.ContestEffects()[5].appeal, 13);
@@ -251,7 +251,8 @@ TEST(TableImportTest, PointingAtAnotherMovesDescriptionWithItsTextWritesThePoint
   const ImportOutcome outcome = rom.Import(table.Text());
   ASSERT_FALSE(outcome.refusal) << Why(outcome);
   EXPECT_EQ(outcome.MovesChanged(), 1);
-  EXPECT_EQ(outcome.bytesWritten, kPointerOffsetBytes);
+  // The bytes that differ: the pointers of 50 and 51 share their high bytes.
+  EXPECT_EQ(outcome.bytesWritten, static_cast<std::int64_t>(rom.Changed().size()));
   const std::int64_t pointer = Emerald().offsets.DescPointersOffset + kPointerSize * 50;
   for (std::int64_t offset : rom.Changed()) {
     EXPECT_TRUE(offset >= pointer && offset < pointer + kPointerOffsetBytes) << std::hex << offset;
@@ -277,9 +278,8 @@ TEST(TableImportTest, ADryRunWritesNothingAndCountsWhatTheImportWrites) {
   ASSERT_FALSE(real.refusal) << Why(real);
   EXPECT_EQ(real.MovesChanged(), dry.MovesChanged());
   EXPECT_EQ(real.bytesWritten, dry.bytesWritten);
-  // The battle bytes of each move, and one name slot.
-  EXPECT_EQ(real.bytesWritten,
-            std::int64_t{real.MovesChanged()} * kBattleBytesEdited + kNameSlotSize);
+  // The figure is of the bytes whose value changed, as the file shows them.
+  EXPECT_EQ(real.bytesWritten, static_cast<std::int64_t>(rom.Changed().size()));
   EXPECT_EQ(rom.document.Moves(), real.plan.moves);
 }
 

@@ -196,12 +196,13 @@ TEST_F(WriteTransactionTest, BytesChangedBehindTheDocumentsBackAreNoticedWhateve
   for (const auto& c : cases) {
     OpenImage fresh(MakeGameLikeImage(Emerald()));
     fresh.files.WriteKeepingTime(OpenImage::kPath, c.offset, {0x5A});
+    const std::uint8_t held = fresh.Now()[power];
     MoveClass edited = fresh.document.Moves()[kTackle];
     edited.power = 99;
     const WriteOutcome outcome = fresh.document.SaveMove(kTackle, edited, nullptr);
     EXPECT_EQ(outcome, c.refused ? WriteOutcome::FileChanged : WriteOutcome::Written)
         << std::hex << c.offset;
-    EXPECT_EQ(fresh.Now()[power], c.refused ? 0x5A : 99);
+    EXPECT_EQ(fresh.Now()[power], c.refused ? held : 99);
   }
 }
 
@@ -280,11 +281,14 @@ TEST_F(FailingSaveTest, AFailedPuttingBackSaysWhatTheFileHolds) {
 TEST_F(FailingSaveTest, ALostCloseIsPutBackThroughANewOpening) {
   WriteFaultPlan plan;
   plan.failClose = true;
-  // The putting back is lost too: the file holds every part, and says so.
+  // The bytes are put back through a new opening, whose closing fails too: what the file
+  // holds is read back and told, and nothing is called saved.
   EXPECT_EQ(Save(plan), WriteOutcome::Incomplete);
+  ASSERT_EQ(document.LastWrite().landing.size(), 5u);
   for (const PartLanding& part : document.LastWrite().landing) {
-    EXPECT_EQ(part.landing, Landing::Written);
+    EXPECT_EQ(part.landing, Landing::NotWritten);
   }
+  EXPECT_EQ(*files.Find(kPath), original);
 }
 
 // --- undo and redo ------------------------------------------------------------------------

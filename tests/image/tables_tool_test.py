@@ -92,11 +92,11 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     result = run("import", emerald, edited_path, "--dry-run")
     check(result.returncode == 0, "dry run exit code")
     check(result.stdout.splitlines()[0] == "33 MOVE34 power: 0 -> 40", "dry run shows the change")
-    check("bytes to write: 9" in result.stdout, "dry run counts the bytes")
+    check("bytes to write: 1" in result.stdout, "dry run counts the bytes that change")
     check(digest(emerald) == before, "dry run writes nothing")
     result = run("import", emerald, edited_path)
     check(result.returncode == 0, "import exit code")
-    check(result.stdout == "moves changed: 1\ncontest effects changed: 0\nbytes written: 9\n",
+    check(result.stdout == "moves changed: 1\ncontest effects changed: 0\nbytes written: 1\n",
           "import summary")
     check(json.loads(run("dump", emerald).stdout)["moves"][33]["power"] == 40, "dump shows it")
 
@@ -138,6 +138,21 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(run("export", emerald, "-o", str(Path(folder) / "no" / "such.csv")).returncode == 1,
           "export to a folder that does not exist")
     check(run("--help").returncode == 0, "help")
+
+    # A description offset where no description may go: the header (0xA0, a hexadecimal
+    # offset typed as decimal), or zeros of the game, which need --allow-overwrite.
+    place_path = str(Path(folder) / "place.csv")
+    after = digest(emerald)
+    for offset, rule in [("160", "inside the cartridge header"), ("8388608", "not free space")]:
+        Path(place_path).write_text("index,descOffset,description\n5,%s,HELLO\n" % offset)
+        result = run("import", emerald, place_path)
+        check(result.returncode == 3 and "column descOffset" in result.stderr
+              and rule in result.stderr, "descOffset %s refused: %r" % (offset, result.stderr))
+        check(digest(emerald) == after, "a refused place writes nothing")
+    result = run("import", emerald, place_path, "--allow-overwrite", "--backup")
+    check(result.returncode == 0 and "bytes written: 8" in result.stdout,
+          "--allow-overwrite: %r" % result.stdout)
+    check(digest(emerald + ".bak") == after, "--backup copies the image before writing")
 
     for bad in [[], ["dump"], ["frobnicate", emerald], ["test-image", emerald, "BPEE", "256"],
                 ["export", emerald, "--format", "xml"], ["import", emerald],

@@ -133,7 +133,8 @@ TEST(HostileFileTest, AnImageWithOnlyAHeaderOpensAndNeverGrowsOnSave) {
   session.port.answers.push_back(forms::MessageAnswer::Yes);
   session.Main().Uppercase1->UserClick();
   std::vector<std::string> messages = session.TakeMessages();
-  EXPECT_EQ(std::erase(messages, Text(TextId::CouldNotSave)), 2u);
+  // Every write lies past the end: refused before the file is opened for writing.
+  EXPECT_EQ(std::erase(messages, Text(TextId::FileEndsInTables)), 2u);
   EXPECT_EQ(ReadBytes(path), bytes);
 }
 

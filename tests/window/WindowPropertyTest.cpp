@@ -58,7 +58,9 @@ class PropertyRun {
     for (const InterfaceLanguage language :
          {InterfaceLanguage::English, InterfaceLanguage::French}) {
       for (const TextId id : {TextId::CouldNotSave, TextId::OffsetMustBeHex,
-                              TextId::ChangeCaseQuestion, TextId::VersionsCompatibleText}) {
+                              TextId::ChangeCaseQuestion, TextId::VersionsCompatibleText,
+                              TextId::PlaceHeader, TextId::PlaceGameTables,
+                              TextId::PlaceOtherBytes}) {
         expectedMessages_.insert(InterfaceText(id, language));
       }
       expectedMessages_.insert(InterfaceText(TextId::Error, language) + ": GetTargetInt");
@@ -93,7 +95,8 @@ class PropertyRun {
   void CheckMessages() {
     for (const forms::MessageBoxRequest& box : session_.port.shown) {
       const bool known = expectedMessages_.count(box.text) > 0 ||
-                         box.text.find("is not a valid integer value") != std::string::npos;
+                         box.text.find("is not a valid integer value") != std::string::npos ||
+                         IsOverwriteQuestion(box.text);
       EXPECT_TRUE(known) << "unexpected message '" << box.text << "' at " << Where();
     }
     messages_.insert(messages_.end(), session_.port.shown.begin(), session_.port.shown.end());
@@ -105,6 +108,25 @@ class PropertyRun {
       return box.text == InterfaceText(id, InterfaceLanguage::English) ||
              box.text == InterfaceText(id, InterfaceLanguage::French);
     });
+  }
+  // "The N bytes at this offset are not free space. ... Write anyway?", in either language.
+  static bool IsOverwriteQuestion(const std::string& text) {
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::English, InterfaceLanguage::French}) {
+      const std::string pattern = InterfaceText(TextId::OverwriteQuestion, language, {"\x01"});
+      const std::size_t hole = pattern.find('\x01');
+      const std::string head = pattern.substr(0, hole);
+      const std::string tail = pattern.substr(hole + 1);
+      if (text.size() > head.size() + tail.size() && text.starts_with(head) &&
+          text.ends_with(tail)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  bool OverwriteAsked() const {
+    return std::any_of(messages_.begin(), messages_.end(),
+                       [](const auto& box) { return IsOverwriteQuestion(box.text); });
   }
   bool ConversionErrorShown() const {
     return std::any_of(messages_.begin(), messages_.end(), [](const auto& box) {
@@ -236,7 +258,8 @@ class PropertyRun {
     }
     CheckMessages();
     ASSERT_FALSE(Shown(TextId::CouldNotSave)) << Where();
-    if (ConversionErrorShown()) {
+    // A description edited where a hostile pointer leads into the header or the tables.
+    if (ConversionErrorShown() || Shown(TextId::PlaceHeader) || Shown(TextId::PlaceGameTables)) {
       ExpectChangesWithin({});
       return;
     }
@@ -304,6 +327,9 @@ class PropertyRun {
     edit.UserType(typed);
     const Ranges allowed = row >= 0 ? PointerRanges(Rom(), row) : Ranges{};
     const std::uint32_t finish = Below(4);
+    // The answer, should OK ask before writing over bytes that are not free space.
+    const bool agree = Below(2) == 0;
+    session_.port.answers.push_back(agree ? forms::MessageAnswer::Yes : forms::MessageAnswer::No);
     if (finish == 0) {
       session_.Dialog().UserKey(forms::kKeyEscape);
     } else if (finish == 1) {
@@ -313,9 +339,12 @@ class PropertyRun {
     } else {
       session_.Dialog().OKButton->UserClick();
     }
+    session_.port.answers.clear();
     CheckMessages();
     ASSERT_FALSE(Shown(TextId::CouldNotSave)) << Where();
-    const bool written = finish >= 2 && !Shown(TextId::OffsetMustBeHex);
+    const bool written = finish >= 2 && !Shown(TextId::OffsetMustBeHex) &&
+                         !Shown(TextId::PlaceHeader) && !Shown(TextId::PlaceGameTables) &&
+                         (agree || !OverwriteAsked());
     if (session_.Dialog().Visible()) session_.Dialog().CancelButton->UserClick();
     ExpectChangesWithin(written ? allowed : Ranges{});
     if (!written) return;

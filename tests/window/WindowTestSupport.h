@@ -32,7 +32,10 @@ std::int64_t TablesEnd(const Bytes& image, const TableOffsets& offsets);
 
 // The editor as a user sees it, on a scripted port.
 struct Session {
-  Session() : editor(std::make_unique<BrastelEditor>(port, files)) {}
+  // Without the backup a first write would make: 16 MiB copied for each test of a write.
+  Session() : editor(std::make_unique<BrastelEditor>(port, files)) {
+    Main().KeepBackup1->UserClick();
+  }
   forms::ScriptedUserPort port;
   // The disk, with write faults a test may plan.
   FaultInjectingFiles files{DiskFiles()};

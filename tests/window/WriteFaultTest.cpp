@@ -33,7 +33,9 @@ namespace brastel::testing {
 namespace {
 
 enum class Operation { Save, Repoint, Uppercase, TitleCase, Lowercase, Import };
-enum class FailurePoint { Open, FirstByte, SecondByte, MiddleByte, LastByte, Close };
+// A failure from a byte on is a full disk: the putting back fails too. MiddleByteOnce is a
+// disk that refuses one write and takes the next, so the putting back works.
+enum class FailurePoint { Open, FirstByte, SecondByte, MiddleByte, MiddleByteOnce, LastByte, Close };
 
 const char* Name(Operation op) {
   switch (op) {
@@ -63,6 +65,8 @@ const char* Name(FailurePoint point) {
       return "SecondByte";
     case FailurePoint::MiddleByte:
       return "MiddleByte";
+    case FailurePoint::MiddleByteOnce:
+      return "MiddleByteOnce";
     case FailurePoint::LastByte:
       return "LastByte";
     case FailurePoint::Close:
@@ -134,17 +138,12 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
     TMainForm& form = Main();
     const GameImage& rom = session.Rom();
     Ranges owned;
-    std::int64_t puts = 0;
     if (op == Operation::Save) {
       EditEveryField();
       const int selected = form.ContestDescComboBox->ItemIndex();
       owned = SaveRanges(rom, row, selected, kStandardImageSize);
-      const MoveClass& move = rom.Moves[static_cast<std::size_t>(row)];
-      puts = kNameSlotSize + kBattleBytesEdited + move.room + 1 +
-             (rom.Offsets.HasContestTables() ? 4 : 0);
     } else if (op == Operation::Repoint) {
       owned = PointerRanges(rom, row);
-      puts = kPointerOffsetBytes;
     } else if (op == Operation::Import) {
       // Three moves, each with a new name and a new power: their name slots and battle bytes.
       std::string table = "index,name,power\r\n";
@@ -155,18 +154,25 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
              SaveRanges(rom, i, -1, kStandardImageSize, MoveTexts{true, false})) {
           owned.push_back(range);
         }
-        puts += kNameSlotSize + kBattleBytesEdited;
       }
       WriteBytes(tablePath, Bytes(table.begin(), table.end()));
     } else {
       owned = NameRanges(rom);
-      puts = kNameSlotSize * kMoveCount;
     }
 
+    // A first try on a file that cannot be opened for writing tells how many bytes the
+    // operation puts, so that the failures below fall where they are meant to.
     WriteFaultPlan plan;
+    plan.failOpen = true;
+    if (point != FailurePoint::Open) {
+      session.files.plan = plan;
+      Run(op);
+      session.TakeMessages();
+      plan = {};
+    }
+    const std::int64_t puts = session.editor->state.Document.LastWrite().bytesPlanned;
     switch (point) {
       case FailurePoint::Open:
-        plan.failOpen = true;
         break;
       case FailurePoint::FirstByte:
         plan.failAtByte = 1;
@@ -177,6 +183,10 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
       case FailurePoint::MiddleByte:
         plan.failAtByte = puts / 2 + 1;
         break;
+      case FailurePoint::MiddleByteOnce:
+        plan.failAtByte = puts / 2 + 1;
+        plan.failingBytes = 1;
+        break;
       case FailurePoint::LastByte:
         plan.failAtByte = puts;
         break;
@@ -186,7 +196,14 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
     }
     session.files.plan = plan;
     shownAtClick = Capture(form);
+    Run(op);
+    session.files.plan = {};
+    return owned;
+  }
 
+  void Run(Operation op) {
+    TMainForm& form = Main();
+    const GameImage& rom = session.Rom();
     switch (op) {
       case Operation::Save:
         form.Save1->UserClick();
@@ -194,9 +211,9 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
       case Operation::Repoint:
         form.DescPointerRepointButton->UserClick();
         session.Dialog().DescPointerEdit->UserClear();
-        // Another description of the field, so that the text and room change too.
+        // Another move's description, so that the text and room change too.
         session.Dialog().DescPointerEdit->UserType(
-            ToHex(static_cast<std::uint32_t>(rom.Moves[(row + 1) % kMoveCount].descOffset + 1)));
+            ToHex(static_cast<std::uint32_t>(rom.Moves[(row + 1) % kMoveCount].descOffset)));
         session.Dialog().OKButton->UserClick();
         if (session.Dialog().Visible()) session.Dialog().CancelButton->UserClick();
         break;
@@ -212,8 +229,6 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
                                       : form.Lowercase1)
             ->UserClick();
     }
-    session.files.plan = {};
-    return owned;
   }
 
   TempDir dir;
@@ -237,8 +252,21 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
   const auto& [code, op, point] = GetParam();
   const Ranges owned = RunFailing(op, point);
 
+  // Nothing opened: could not be saved. Put back: nothing was changed. Putting back failed
+  // too: what the file holds.
+  const std::string told =
+      InterfaceText(point == FailurePoint::Open             ? TextId::CouldNotSave
+                    : point == FailurePoint::MiddleByteOnce ? TextId::CouldNotSaveNothingChanged
+                                                            : TextId::CouldNotSaveCompletely,
+                    InterfaceLanguage::English);
   std::vector<std::string> messages = session.TakeMessages();
-  EXPECT_EQ(std::erase(messages, InterfaceText(TextId::CouldNotSave, InterfaceLanguage::English)),
+  EXPECT_EQ(std::erase_if(messages,
+                          [&](const std::string& text) {
+                            return point == FailurePoint::Open ||
+                                           point == FailurePoint::MiddleByteOnce
+                                       ? text == told
+                                       : text.starts_with(told + " ");
+                          }),
             1u);
   for (const std::string& text : messages) EXPECT_TRUE(ShownWhileDisplaying(text)) << text;
 
@@ -248,7 +276,8 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
   for (const std::int64_t offset : changed) {
     ASSERT_TRUE(Inside(owned, offset)) << "byte 0x" << ToHex(static_cast<std::uint32_t>(offset));
   }
-  if (point == FailurePoint::Open || point == FailurePoint::FirstByte) {
+  if (point == FailurePoint::Open || point == FailurePoint::FirstByte ||
+      point == FailurePoint::MiddleByteOnce) {
     EXPECT_TRUE(changed.empty()) << changed.size() << " bytes changed";
   }
 
@@ -267,7 +296,7 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
   reopened.Open(path);
   reopened.Main().MoveListBox->UserSelect(row);
   EXPECT_EQ(Main().MoveListBox->Items(), reopened.Main().MoveListBox->Items());
-  if (op == Operation::Save && point == FailurePoint::Open) {
+  if (op == Operation::Save && WroteNothing(session.editor->state.Document.LastWrite().outcome)) {
     // Nothing was written: the edits stay in the fields, to be saved once the file can be.
     EXPECT_EQ(Describe(Capture(Main())), Describe(shownAtClick));
   } else {
@@ -283,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Operation::Import),
                        ::testing::Values(FailurePoint::Open, FailurePoint::FirstByte,
                                          FailurePoint::SecondByte, FailurePoint::MiddleByte,
-                                         FailurePoint::LastByte, FailurePoint::Close)),
+                                         FailurePoint::MiddleByteOnce, FailurePoint::LastByte,
+                                         FailurePoint::Close)),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
       return std::string(std::get<0>(info.param)) + "_" + Name(std::get<1>(info.param)) + "_" +
              Name(std::get<2>(info.param));
