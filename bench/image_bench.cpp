@@ -128,6 +128,15 @@ void BM_DocumentSaveMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DocumentSaveMove)->Unit(benchmark::kMicrosecond);
 
+// What a save does after its transaction: every table read again, and the bytes a write may go
+// over kept as read. A save's transaction (plan, compare, write) is the difference.
+void BM_DocumentReload(benchmark::State& state) {
+  auto document = std::make_unique<brastel::ImageDocument>();
+  if (document->Open(Images().Emerald()).game == nullptr) state.SkipWithError("not supported");
+  for (auto _ : state) document->Reload();
+}
+BENCHMARK(BM_DocumentReload)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

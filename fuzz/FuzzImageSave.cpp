@@ -11,8 +11,8 @@
 
 #include "BrastelEditor.h"
 #include "ImageFuzzInput.h"
-#include "image/ImageLayout.h"
 #include "forms/ScriptedUserPort.h"
+#include "image/ImageLayout.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ std::vector<Place> PlacesOfMove(const brastel::MemoryFiles& files,
   if (at.HasContestTables()) {
     spans.emplace_back(at.ContestDataOffset + brastel::kContestRecordSize * index,
                        brastel::kContestRecordSize);
-    spans.emplace_back(
-        at.ContestEffectsOffset + brastel::kContestEffectRecordSize * std::uint64_t{move.contestEffect},
-        brastel::kContestEffectRecordSize);
+    spans.emplace_back(at.ContestEffectsOffset +
+                           brastel::kContestEffectRecordSize * std::uint64_t{move.contestEffect},
+                       brastel::kContestEffectRecordSize);
   }
   const brastel::MemoryFiles::Bytes& now = *files.Find(kPath);
   const std::uint64_t size = files.Size(kPath);
@@ -53,8 +53,9 @@ std::vector<Place> PlacesOfMove(const brastel::MemoryFiles& files,
   for (const auto& [begin, length] : spans) {
     if (begin >= size) continue;
     const std::uint64_t end = std::min(size, begin + length);
-    places.push_back({begin, {now.begin() + static_cast<std::ptrdiff_t>(begin),
-                              now.begin() + static_cast<std::ptrdiff_t>(end)}});
+    places.push_back({begin,
+                      {now.begin() + static_cast<std::ptrdiff_t>(begin),
+                       now.begin() + static_cast<std::ptrdiff_t>(end)}});
   }
   return places;
 }

@@ -9,9 +9,9 @@
 
 #include "BrastelDescPointerForm.h"
 #include "document/TableExport.h"
-#include "document/WriteReportText.h"
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
+#include "document/WriteReportText.h"
 #include "image/ImageLayout.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"

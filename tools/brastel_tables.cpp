@@ -115,8 +115,8 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
       options.allowOverwrite);
   if (outcome.refusal) return Refused(file, *outcome.refusal);
   if (outcome.write == brastel::WriteOutcome::BackupFailed) {
-    return Fail(kExitUnreadable, "cannot make the backup " + document.BackupPath() +
-                                     "; nothing was written");
+    return Fail(kExitUnreadable,
+                "cannot make the backup " + document.BackupPath() + "; nothing was written");
   }
   if (outcome.write != brastel::WriteOutcome::Written) {
     const std::optional<std::string> said = brastel::WriteReportText(
@@ -231,7 +231,8 @@ int main(int argc, char** argv) {
       "import", "Write the values of a CSV or JSON table into IMAGE; nothing when a row is wrong.");
   importing->add_option("IMAGE", image, "the image")->required();
   importing->add_option("FILE", file, "the table")->required();
-  importing->add_flag("--dry-run", importOptions.dryRun, "show what would change and write nothing");
+  importing->add_flag("--dry-run", importOptions.dryRun,
+                      "show what would change and write nothing");
   importing->add_flag("--allow-overwrite", importOptions.allowOverwrite,
                       "let a descOffset lead to bytes that are not free space (0xFF)");
   importing->add_flag("--backup", importOptions.backup,

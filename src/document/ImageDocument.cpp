@@ -155,8 +155,8 @@ void ImageDocument::PrepareBefore(WritePlan& plan) {
     if (!asRead_.Copy(write.offset, write.before.size(), write.before.data())) {
       // A place never read before (an import's new description place): what is there now is
       // what the write is checked against.
-      const std::size_t got = image_.RomIn.ReadAt(write.offset, write.before.data(),
-                                                  write.before.size());
+      const std::size_t got =
+          image_.RomIn.ReadAt(write.offset, write.before.data(), write.before.size());
       if (got < write.before.size()) continue;  // past the end: refused by the recorder
     }
     std::size_t last = write.after.size();
@@ -234,10 +234,10 @@ void ImageDocument::ReadBackLanding(const WritePlan& plan) {
     Landing landing = Landing::Partly;
     if (read && now == write.after) landing = Landing::Written;
     if (read && now == write.before) landing = Landing::NotWritten;
-    const auto same = std::find_if(report_.landing.begin(), report_.landing.end(),
-                                   [&](const PartLanding& part) {
-                                     return part.part == write.part && part.index == write.index;
-                                   });
+    const auto same =
+        std::find_if(report_.landing.begin(), report_.landing.end(), [&](const PartLanding& part) {
+          return part.part == write.part && part.index == write.index;
+        });
     if (same == report_.landing.end()) {
       report_.landing.push_back({write.part, write.index, landing});
     } else if (same->landing != landing) {
@@ -306,8 +306,8 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
     // a new opening, so that the file is known to hold what it held.
     file = files_.Open(path_, FileAccess::ReadWrite);
     const bool restored = file && PutBack(*file, plan, plan.size());
-    outcome = file && file->Close() && restored ? WriteOutcome::RolledBack
-                                                : WriteOutcome::Incomplete;
+    outcome =
+        file && file->Close() && restored ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
   }
   file.reset();
 

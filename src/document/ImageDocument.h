@@ -32,13 +32,13 @@
 namespace brastel {
 
 enum class WriteOutcome {
-  Written,      // every byte reached the file (or nothing needed writing)
-  FileChanged,  // the file is no longer the one opened, or another program changed it
-  NotWritable,  // the file is gone or cannot be opened for writing
-  RolledBack,   // a write failed part-way and every byte written was put back
-  Incomplete,   // a write failed and putting back failed too: LastWrite() says what landed
-  Refused,      // the plan broke a rule (LastWrite().rule): nothing was written
-  BackupFailed, // the backup before the first write could not be made: nothing was written
+  Written,       // every byte reached the file (or nothing needed writing)
+  FileChanged,   // the file is no longer the one opened, or another program changed it
+  NotWritable,   // the file is gone or cannot be opened for writing
+  RolledBack,    // a write failed part-way and every byte written was put back
+  Incomplete,    // a write failed and putting back failed too: LastWrite() says what landed
+  Refused,       // the plan broke a rule (LastWrite().rule): nothing was written
+  BackupFailed,  // the backup before the first write could not be made: nothing was written
 };
 
 // True when the operation left the file as it was.

@@ -20,31 +20,31 @@ enum class ImportPlace {
 };
 
 enum class ImportRule {
-  NotUtf8,             // the file is not UTF-8 text
-  UnclosedQuote,       // a quoted cell runs to the end of the file
-  StrayQuote,          // a quote inside a cell that is not quoted whole
-  NotJson,             // the text is not JSON
-  NotJsonObject,       // the JSON is not one object
-  NotList,             // a key that must hold a list
-  NotObject,           // a list entry that must be an object
-  NoIndexColumn,       // the table has no index column
-  UnknownColumn,       // a column or key the table does not have
-  DuplicateColumn,     // a column named twice in the header
-  UnnamedColumn,       // a column without a name holds values
-  CellCount,           // values[0] cells in a row whose header has values[1]
-  Empty,               // a number, or an item of a list, is missing
-  NotNumber,           // values[0] is not a whole number
-  OutOfRange,          // values[0] lies outside values[1]..values[2]
-  NotText,             // a JSON value where a text belongs
-  NotListed,           // values[0] is no item of the column's list
-  BadCharacter,        // values[0] is not a character the game can write
-  NameTooLong,         // values[0] game characters, at most values[1]
-  DescriptionTooLong,  // values[0] game characters, room values[1]
-  NoContests,          // a contest value for a game without contest tables
-  Disagree,            // column values[0] (holding values[1]) gives another value
-  GivenTwice,          // the move or effect is given a second time
-  ReadOnly,            // a contest-effect description, which Brastel never writes
-  SharesDescription,   // the description written would change move values[0]'s
+  NotUtf8,              // the file is not UTF-8 text
+  UnclosedQuote,        // a quoted cell runs to the end of the file
+  StrayQuote,           // a quote inside a cell that is not quoted whole
+  NotJson,              // the text is not JSON
+  NotJsonObject,        // the JSON is not one object
+  NotList,              // a key that must hold a list
+  NotObject,            // a list entry that must be an object
+  NoIndexColumn,        // the table has no index column
+  UnknownColumn,        // a column or key the table does not have
+  DuplicateColumn,      // a column named twice in the header
+  UnnamedColumn,        // a column without a name holds values
+  CellCount,            // values[0] cells in a row whose header has values[1]
+  Empty,                // a number, or an item of a list, is missing
+  NotNumber,            // values[0] is not a whole number
+  OutOfRange,           // values[0] lies outside values[1]..values[2]
+  NotText,              // a JSON value where a text belongs
+  NotListed,            // values[0] is no item of the column's list
+  BadCharacter,         // values[0] is not a character the game can write
+  NameTooLong,          // values[0] game characters, at most values[1]
+  DescriptionTooLong,   // values[0] game characters, room values[1]
+  NoContests,           // a contest value for a game without contest tables
+  Disagree,             // column values[0] (holding values[1]) gives another value
+  GivenTwice,           // the move or effect is given a second time
+  ReadOnly,             // a contest-effect description, which Brastel never writes
+  SharesDescription,    // the description written would change move values[0]'s
   DescriptionInHeader,  // a descOffset inside the cartridge header
   DescriptionInTables,  // a descOffset inside the game's own tables
   DescriptionOverData,  // a descOffset over bytes that are not free space

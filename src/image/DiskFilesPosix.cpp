@@ -110,8 +110,10 @@ class PosixFiles final : public ImageFiles {
     for (std::size_t done = 0; ok && done < size;) {
       const ssize_t wrote = ::write(fd, data + done, size - done);
       if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0) ok = false;
-      else done += static_cast<std::size_t>(wrote);
+      if (wrote <= 0)
+        ok = false;
+      else
+        done += static_cast<std::size_t>(wrote);
     }
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;

@@ -32,8 +32,8 @@ class FaultySource final : public ByteSource {
                    : n;
     }
     written_ += n;
-    bool landed = failFrom == 0 ||
-                  inner_->WriteAt(offset, data, static_cast<std::size_t>(failFrom));
+    bool landed =
+        failFrom == 0 || inner_->WriteAt(offset, data, static_cast<std::size_t>(failFrom));
     if (failTo < n) {
       landed = inner_->WriteAt(offset + static_cast<std::uint64_t>(failTo), data + failTo,
                                static_cast<std::size_t>(n - failTo)) &&

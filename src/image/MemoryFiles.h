@@ -4,9 +4,9 @@
 // open file on disk keeps its inode when another file is renamed onto its path.
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
-#include <memory>
 #include <utility>
 #include <vector>
 

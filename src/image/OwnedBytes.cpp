@@ -62,13 +62,13 @@ std::vector<ByteRange> GameTableRanges(GameImage& image) {
   if (offsets.HasContestTables()) {
     // The table begins with the record of move 0, which the offset skips.
     const std::uint32_t contestStart =
-        offsets.ContestDataOffset - std::min<std::uint32_t>(offsets.ContestDataOffset,
-                                                            kContestRecordSize);
+        offsets.ContestDataOffset -
+        std::min<std::uint32_t>(offsets.ContestDataOffset, kContestRecordSize);
     ranges.push_back(
         {contestStart, TableEnd(offsets.ContestDataOffset, kMoveCount, kContestRecordSize)});
-    ranges.push_back({offsets.ContestEffectsOffset,
-                      TableEnd(offsets.ContestEffectsOffset, kContestEffectCount,
-                               kContestEffectRecordSize)});
+    ranges.push_back(
+        {offsets.ContestEffectsOffset,
+         TableEnd(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize)});
     ranges.push_back({offsets.ContestDescsOffset,
                       EndOfContestDescriptions(image.RomIn, offsets.ContestDescsOffset)});
   }

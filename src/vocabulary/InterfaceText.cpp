@@ -212,11 +212,14 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "the description written would also change the description of move {1}",
      "la description \xE9"
      "crite changerait aussi celle de l'attaque {1}"},
-    {TextId::RuleDescriptionInHeader, "the offset lies inside the cartridge header, where a description cannot go",
+    {TextId::RuleDescriptionInHeader,
+     "the offset lies inside the cartridge header, where a description cannot go",
      "l'adresse est dans l'en-t\xEAte de la cartouche, o\xF9 une description ne peut pas aller"},
-    {TextId::RuleDescriptionInTables, "the offset lies inside the game's tables, where a description cannot go",
+    {TextId::RuleDescriptionInTables,
+     "the offset lies inside the game's tables, where a description cannot go",
      "l'adresse est dans les tables du jeu, o\xF9 une description ne peut pas aller"},
-    {TextId::RuleDescriptionOverData, "the bytes at the offset are not free space, and writing there would overwrite other data",
+    {TextId::RuleDescriptionOverData,
+     "the bytes at the offset are not free space, and writing there would overwrite other data",
      "les octets \xE0 cette adresse ne sont pas de l'espace libre, et y \xE9"
      "crire \xE9"
      "craserait d'autres donn\xE9"
@@ -234,15 +237,12 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::LandedPartly, "Partly written: {1}.",
      "\xC9"
      "crit en partie : {1}."},
-    {TextId::PartName, "the name of {1}",
-     "le nom de {1}"},
+    {TextId::PartName, "the name of {1}", "le nom de {1}"},
     {TextId::PartBattleData, "the battle data of {1}",
      "les donn\xE9"
      "es de combat de {1}"},
-    {TextId::PartDescription, "the description of {1}",
-     "la description de {1}"},
-    {TextId::PartPointer, "the description pointer of {1}",
-     "le pointeur de description de {1}"},
+    {TextId::PartDescription, "the description of {1}", "la description de {1}"},
+    {TextId::PartPointer, "the description pointer of {1}", "le pointeur de description de {1}"},
     {TextId::PartContestData, "the contest data of {1}",
      "les donn\xE9"
      "es de concours de {1}"},
@@ -260,7 +260,9 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "crire ici \xE9"
      "crase d'autres donn\xE9"
      "es."},
-    {TextId::OverwriteQuestion, "The {1} bytes at this offset are not free space. Writing a description here overwrites them. Write anyway?",
+    {TextId::OverwriteQuestion,
+     "The {1} bytes at this offset are not free space. Writing a description here overwrites them. "
+     "Write anyway?",
      "Les {1} octets \xE0 cette adresse ne sont pas de l'espace libre. \xC9"
      "crire une description ici les \xE9"
      "crase. \xC9"
@@ -268,26 +270,17 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::Edit, "&Edit",
      "\xC9"
      "&dition"},
-    {TextId::Undo, "&Undo",
-     "&Annuler"},
-    {TextId::Redo, "&Redo",
-     "&R\xE9tablir"},
-    {TextId::UndoWhat, "&Undo {1}",
-     "&Annuler {1}"},
-    {TextId::RedoWhat, "&Redo {1}",
-     "&R\xE9tablir {1}"},
-    {TextId::WhatSave, "Save of {1}",
-     "la sauvegarde de {1}"},
-    {TextId::WhatRepoint, "Repoint of {1}",
-     "le repointage de {1}"},
-    {TextId::WhatRename, "Renaming of {1} moves",
-     "le renommage de {1} attaques"},
-    {TextId::WhatImport, "Import of {1} moves",
-     "l'importation de {1} attaques"},
+    {TextId::Undo, "&Undo", "&Annuler"},
+    {TextId::Redo, "&Redo", "&R\xE9tablir"},
+    {TextId::UndoWhat, "&Undo {1}", "&Annuler {1}"},
+    {TextId::RedoWhat, "&Redo {1}", "&R\xE9tablir {1}"},
+    {TextId::WhatSave, "Save of {1}", "la sauvegarde de {1}"},
+    {TextId::WhatRepoint, "Repoint of {1}", "le repointage de {1}"},
+    {TextId::WhatRename, "Renaming of {1} moves", "le renommage de {1} attaques"},
+    {TextId::WhatImport, "Import of {1} moves", "l'importation de {1} attaques"},
     {TextId::WhatImportEffects, "Import of {1} moves and {2} contest effects",
      "l'importation de {1} attaques et {2} effets de concours"},
-    {TextId::KeepBackup, "Keep a &Backup Before Saving",
-     "Garder une &copie avant de sauvegarder"},
+    {TextId::KeepBackup, "Keep a &Backup Before Saving", "Garder une &copie avant de sauvegarder"},
     {TextId::BackupFailedQuestion, "A backup of {1} could not be made. Save anyway?",
      "Aucune copie de {1} n'a pu \xEAtre faite. Sauvegarder quand m\xEAme ?"},
 }};

@@ -91,6 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    fs::last_write_time(
                                        file, fs::last_write_time(file) - std::chrono::hours(1));
                                  }},
+                      // A sync tool or an archiver writes the bytes and puts back the time:
+                      // size and time are as they were, only the bytes tell.
+                      ChangeCase{"RewrittenWithItsTimePutBack",
+                                 [](const TempDir&, const std::string& path) {
+                                   const fs::path file = FilePath(path);
+                                   const fs::file_time_type time = fs::last_write_time(file);
+                                   testing::Poke(path,
+                                                 FindSupportedGame("BPEE", 0)->offsets.DataOffset +
+                                                     kBattleRecordSize * kMove + 1,
+                                                 {0x77});
+                                   fs::last_write_time(file, time);
+                                 }},
                       ChangeCase{"ReplacedByACopy",
                                  [](const TempDir& dir, const std::string& path) {
                                    const std::string copy = dir.File("copy.gba");

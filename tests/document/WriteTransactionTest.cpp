@@ -71,7 +71,8 @@ TEST_F(WriteTransactionTest, EachPlaceIsToldApart) {
   }
 }
 
-TEST_F(WriteTransactionTest, RepointNeverLeadsIntoTheHeaderOrTheTablesAndOverOtherBytesOnlyIfAsked) {
+TEST_F(WriteTransactionTest,
+       RepointNeverLeadsIntoTheHeaderOrTheTablesAndOverOtherBytesOnlyIfAsked) {
   for (const std::uint32_t offset : {0x0Au, at().NamesOffset + 26, kOtherBytes}) {
     EXPECT_EQ(document().Repoint(kTackle, offset), WriteOutcome::Refused) << std::hex << offset;
     EXPECT_FALSE(image.Written());
@@ -131,8 +132,8 @@ TEST_F(WriteTransactionTest, ImportRefusesADescriptionOffsetWhereNoDescriptionMa
 }
 
 TEST_F(WriteTransactionTest, ADescriptionPutIntoFreeSpaceWritesItsTextAndTerminatorOnly) {
-  const ImportOutcome outcome = image.Import("index,descOffset,description\n5," +
-                                             std::to_string(kFreeSpace) + ",HELLO\n");
+  const ImportOutcome outcome =
+      image.Import("index,descOffset,description\n5," + std::to_string(kFreeSpace) + ",HELLO\n");
   ASSERT_FALSE(outcome.refusal);
   ASSERT_EQ(outcome.write, WriteOutcome::Written);
   const Ranges expected = {

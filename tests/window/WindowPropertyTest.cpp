@@ -57,10 +57,10 @@ class PropertyRun {
     WriteBytes(path_, known_);
     for (const InterfaceLanguage language :
          {InterfaceLanguage::English, InterfaceLanguage::French}) {
-      for (const TextId id : {TextId::CouldNotSave, TextId::OffsetMustBeHex,
-                              TextId::ChangeCaseQuestion, TextId::VersionsCompatibleText,
-                              TextId::PlaceHeader, TextId::PlaceGameTables,
-                              TextId::PlaceOtherBytes}) {
+      for (const TextId id :
+           {TextId::CouldNotSave, TextId::OffsetMustBeHex, TextId::ChangeCaseQuestion,
+            TextId::VersionsCompatibleText, TextId::PlaceHeader, TextId::PlaceGameTables,
+            TextId::PlaceOtherBytes}) {
         expectedMessages_.insert(InterfaceText(id, language));
       }
       expectedMessages_.insert(InterfaceText(TextId::Error, language) + ": GetTargetInt");

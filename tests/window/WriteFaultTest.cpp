@@ -35,7 +35,15 @@ namespace {
 enum class Operation { Save, Repoint, Uppercase, TitleCase, Lowercase, Import };
 // A failure from a byte on is a full disk: the putting back fails too. MiddleByteOnce is a
 // disk that refuses one write and takes the next, so the putting back works.
-enum class FailurePoint { Open, FirstByte, SecondByte, MiddleByte, MiddleByteOnce, LastByte, Close };
+enum class FailurePoint {
+  Open,
+  FirstByte,
+  SecondByte,
+  MiddleByte,
+  MiddleByteOnce,
+  LastByte,
+  Close
+};
 
 const char* Name(Operation op) {
   switch (op) {
