@@ -4,6 +4,7 @@
 // Input: when byte 0 is below 0x20, the rest follows the header row export writes, so that most
 // inputs are tables; otherwise the whole input is the file.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,33 @@ const std::string& Header() {
   return header;
 }
 
+// The image of one run: the pristine bytes, lent to the files and taken back after, with only
+// the bytes the run wrote copied back from the pristine image: 16 MiB copied per run would be
+// most of the run.
+class LentImage {
+ public:
+  explicit LentImage(brastel::MemoryFiles& files) : files_(files) {
+    static std::vector<std::uint8_t> storage = Pristine();
+    storage_ = &storage;
+    files_.Put(kPath, std::move(storage));
+  }
+  LentImage(const LentImage&) = delete;
+  LentImage& operator=(const LentImage&) = delete;
+  ~LentImage() {
+    const brastel::MemoryFiles::WriteLog writes = *files_.Writes(kPath);
+    *storage_ = files_.Take(kPath);
+    for (const auto& [begin, end] : writes) {
+      std::copy(Pristine().begin() + static_cast<std::ptrdiff_t>(begin),
+                Pristine().begin() + static_cast<std::ptrdiff_t>(end),
+                storage_->begin() + static_cast<std::ptrdiff_t>(begin));
+    }
+  }
+
+ private:
+  brastel::MemoryFiles& files_;
+  std::vector<std::uint8_t>* storage_ = nullptr;
+};
+
 bool Written(const brastel::MemoryFiles& files) {
   const brastel::MemoryFiles::WriteLog* writes = files.Writes(kPath);
   return writes != nullptr && !writes->empty();
@@ -56,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   static brastel::MemoryFiles files;
-  files.Put(kPath, Pristine());
+  const LentImage image(files);
   brastel::ImageDocument document(files);
   Check(document.Open(kPath).game != nullptr, "the standard image opens");
 
@@ -66,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const brastel::ImportOutcome real = document.ImportTable(reading.rows);
   Check(dry.refusal.has_value() == real.refusal.has_value(), "dry run and import disagree");
   if (real.refusal) {
-    Check(!Written(files) && *files.Find(kPath) == Pristine(), "a refused table was written");
+    Check(!Written(files), "a refused table was written");
     return 0;
   }
   Check(real.write == brastel::WriteOutcome::Written, "the write failed");
