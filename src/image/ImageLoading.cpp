@@ -124,8 +124,8 @@ bool ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffec
   std::uint64_t at = offset;
   for (ContestClass& effect : effects) {
     effect.description.clear();
-    const std::uint64_t start = at;
     bool ended = false;
+    std::uint64_t textLength = 0;
     int length = 0;
     while (at <= kMaxFileOffset) {
       const std::uint8_t* data = nullptr;
@@ -142,14 +142,15 @@ bool ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffec
           std::min(text, static_cast<std::size_t>(kMaxDescriptionRoom - length));
       AppendDecoded(effect.description, data, kept);
       length += static_cast<int>(kept);
+      textLength += text;
       at += text;
       if (hit != nullptr) {
         ended = true;
+        ++at;
         break;
       }
     }
-    everyEnded = everyEnded && ended && at - start <= kMaxDescriptionRoom;
-    if (ended) ++at;
+    everyEnded = everyEnded && ended && textLength <= kMaxDescriptionRoom;
   }
   return everyEnded;
 }
