@@ -47,15 +47,21 @@ Bytes AlmostFreeImage() {
   return bytes;
 }
 
-void Search(benchmark::State& state, const Bytes& bytes, std::uint32_t lowest) {
+// A game whose map makes every offset a pointer can hold free: the search looks through all
+// of them, as it does through the largest map a game has.
+constexpr brastel::ByteRange kEverything[] = {{0, 0x1000000}};
+const brastel::SupportedGame kAllMapped{"TEST", 0, "Test", {}, kEverything};
+// A game without a map, whose places come from runs of 16 KiB.
+const brastel::SupportedGame kUnmapped{"TEST", 0, "Test", {}, {}};
+
+void Search(benchmark::State& state, const Bytes& bytes, const brastel::SupportedGame& game) {
   brastel::MemoryFiles files;
   files.Put("image.gba", bytes);
   brastel::RomInStream in;
   if (!in.Open("image.gba", files)) state.SkipWithError("cannot open");
   brastel::FreeSpaceQuery query;
-  query.lowest = lowest;
   query.length = kLength;
-  for (auto _ : state) benchmark::DoNotOptimize(brastel::FindFreeSpace(in, query));
+  for (auto _ : state) benchmark::DoNotOptimize(brastel::FindFreeSpace(in, game, query));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(std::min<std::size_t>(bytes.size(), 1 << 24)));
 }
@@ -63,18 +69,32 @@ void Search(benchmark::State& state, const Bytes& bytes, std::uint32_t lowest) {
 // Nothing to find: every addressable byte (the first 16 MiB) is looked through.
 void BM_FindFreeSpaceNoneIn32MiB(benchmark::State& state) {
   static const Bytes bytes = BusyImage();
-  Search(state, bytes, 0);
+  Search(state, bytes, kAllMapped);
 }
 BENCHMARK(BM_FindFreeSpaceNoneIn32MiB)->Unit(benchmark::kMillisecond);
 
 void BM_FindFreeSpaceRunsJustTooShortIn32MiB(benchmark::State& state) {
   static const Bytes bytes = AlmostFreeImage();
-  Search(state, bytes, 0);
+  Search(state, bytes, kAllMapped);
 }
 BENCHMARK(BM_FindFreeSpaceRunsJustTooShortIn32MiB)->Unit(benchmark::kMillisecond);
 
+// Without a map, on the same images: no run of 16 KiB anywhere.
+void BM_FindFreeSpaceWithoutAMapNoneIn32MiB(benchmark::State& state) {
+  static const Bytes bytes = BusyImage();
+  Search(state, bytes, kUnmapped);
+}
+BENCHMARK(BM_FindFreeSpaceWithoutAMapNoneIn32MiB)->Unit(benchmark::kMillisecond);
+
+void BM_FindFreeSpaceWithoutAMapShortRunsIn32MiB(benchmark::State& state) {
+  static const Bytes bytes = AlmostFreeImage();
+  Search(state, bytes, kUnmapped);
+}
+BENCHMARK(BM_FindFreeSpaceWithoutAMapShortRunsIn32MiB)->Unit(benchmark::kMillisecond);
+
 // Through the document, on a file on disk: the standard Emerald image grown to 32 MiB of busy
-// bytes after its tables, with one place near the last 24-bit offset.
+// bytes after its tables, with one place near the last 24-bit offset, at the end of Emerald's
+// free space.
 class DiskImage {
  public:
   DiskImage()

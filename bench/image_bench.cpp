@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "image/ImageLoading.h"
 #include "image/ImageWriting.h"
 #include "image/StandardTestImage.h"
+#include "image/TableCheck.h"
 
 namespace {
 
@@ -90,6 +92,28 @@ void BM_OpenAdversarial(benchmark::State& state) {
   Open(state, Images().Adversarial());
 }
 BENCHMARK(BM_OpenAdversarial)->Unit(benchmark::kMillisecond);
+
+// The check opening makes before trusting a row, on the bytes of the tables it has read: all
+// 354 name slots and description pointers of the standard Emerald image. (The contest-effect
+// descriptions add one comparison per text to the reading that finds their ends.)
+void BM_CheckTablesOfStandardEmerald(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage("BPEE", 0);
+  const brastel::TableOffsets& at = brastel::FindSupportedGame("BPEE", 0)->offsets;
+  const std::span<const std::uint8_t> names(bytes.data() + at.NamesOffset,
+                                            std::size_t{brastel::kMoveCount} * 13);
+  const std::span<const std::uint8_t> pointers(bytes.data() + at.DescPointersOffset,
+                                               std::size_t{brastel::kMoveCount} * 4);
+  const auto size = static_cast<std::int64_t>(bytes.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(names.data());
+    benchmark::DoNotOptimize(pointers.data());
+    const bool checked =
+        brastel::NameSlotsEnded(names) && brastel::PointersIntoFile(pointers, size);
+    if (!checked) state.SkipWithError("the standard image failed the check");
+    benchmark::DoNotOptimize(checked);
+  }
+}
+BENCHMARK(BM_CheckTablesOfStandardEmerald)->Unit(benchmark::kMicrosecond);
 
 // Opening RomOut and writing one move, up to the final flush and close, which are timed
 // apart below.

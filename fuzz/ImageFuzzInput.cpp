@@ -243,8 +243,40 @@ HARNESS bool ReadsAs(const Image& image, std::uint64_t offset, int n, const std:
   return at == length;
 }
 
+// Whether the tables at offsets pass the check opening makes, from its definition: every name
+// slot holds a 0xFF within its 13 bytes, every description pointer has 0x08 in its high byte
+// and leads below the end of the file, and each of the 48 contest-effect descriptions meets
+// its 0xFF in the file within kMaxDescriptionRoom characters.
+HARNESS bool ReferenceCheck(const Image& image, const TableOffsets& offsets) {
+  for (int i = 0; i < kMoveCount; ++i) {
+    bool ended = false;
+    for (int k = 0; k < kNameSlotSize; ++k) {
+      ended = ended || image.Get(offsets.NamesOffset + 13ull * i + k) == 0xFF;
+    }
+    if (!ended) return false;
+    const std::uint64_t pointer = offsets.DescPointersOffset + 4ull * i;
+    if (image.Get(pointer + 3) != 0x08) return false;
+    std::uint64_t target = 0;
+    for (int k = 0; k < 3; ++k) target |= std::uint64_t(image.Get(pointer + k) & 0xFF) << (8 * k);
+    if (target >= image.Size()) return false;
+  }
+  if (!offsets.HasContestTables()) return true;
+  std::uint64_t at = offsets.ContestDescsOffset;
+  for (int e = 0; e < kContestEffectCount; ++e) {
+    if (at >= image.Size()) return false;
+    const std::size_t walk =
+        std::min<std::size_t>(image.Size() - at, std::size_t{kMaxDescriptionRoom} + 1);
+    const auto* terminator =
+        static_cast<const std::uint8_t*>(std::memchr(image.Data() + at, 0xFF, walk));
+    if (terminator == nullptr) return false;
+    at = static_cast<std::uint64_t>(terminator - image.Data()) + 1;
+  }
+  return true;
+}
+
 HARNESS void CheckLoadedFrom(const Image& image, const GameImage& rom) {
   const TableOffsets& offsets = rom.Offsets;
+  Check(rom.TablesChecked == ReferenceCheck(image, offsets), "table check", rom.TablesChecked);
   for (int i = 0; i < kMoveCount; ++i) {
     const MoveClass& move = rom.Moves[static_cast<std::size_t>(i)];
     Check(ReadsAs(image, offsets.NamesOffset + 13ull * i, kNameLength, move.name), "name", i);

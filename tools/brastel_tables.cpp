@@ -43,17 +43,37 @@ constexpr int kExitDiffTrouble = 2;
 const std::string kUnsupported = brastel::Windows1252ToUtf8(
     brastel::InterfaceText(brastel::TextId::UnsupportedImage, brastel::InterfaceLanguage::English));
 
-int Fail(int status, const std::string& message) {
+void Warn(const std::string& message) {
   std::cerr << "brastel-tables: " << message << "\n";
+}
+
+int Fail(int status, const std::string& message) {
+  Warn(message);
   return status;
 }
 
+// What to say of an image whose tables are not where its row keeps them.
+std::string TablesNotChecked(const brastel::ImageHeader& header) {
+  return brastel::Windows1252ToUtf8(brastel::InterfaceText(brastel::TextId::TablesNotChecked,
+                                                           brastel::InterfaceLanguage::English,
+                                                           {brastel::GameAndRevisionText(header)}));
+}
+
+// Whether a command may go on with tables that failed the check: reading them shows what is
+// there, but writing at those offsets would corrupt the image.
+enum class Unchecked { Warn, Refuse };
+
 // Opens path in document; 0, or, after saying why, the exit status for a file that cannot be
-// read or is not a supported image.
-int OpenImage(ImageDocument& document, const std::string& path) {
+// read, is not a supported image, or (when refused) has tables that failed the check.
+int OpenImage(ImageDocument& document, const std::string& path, Unchecked unchecked) {
   const brastel::OpenOutcome outcome = document.Open(path);
   if (!outcome.readable) return Fail(kExitUnreadable, "cannot read " + path);
   if (outcome.game == nullptr) return Fail(kExitUnsupported, path + ": " + kUnsupported);
+  if (!outcome.tablesChecked) {
+    const std::string why = path + ": " + TablesNotChecked(outcome.header);
+    if (unchecked == Unchecked::Refuse) return Fail(kExitUnsupported, why);
+    Warn(why);
+  }
   return 0;
 }
 
@@ -73,7 +93,7 @@ int Dump(const std::string& path) {
 
 int Export(const std::string& path, const std::string& format, const std::string& output) {
   ImageDocument document;
-  if (const int status = OpenImage(document, path)) return status;
+  if (const int status = OpenImage(document, path, Unchecked::Warn)) return status;
   const std::string text = format == "json"
                                ? brastel::ExportJson(document.Header(), document.Image())
                                : brastel::ExportCsv(document.Image());
@@ -102,7 +122,7 @@ struct ImportOptions {
 
 int Import(const std::string& path, const std::string& file, const ImportOptions& options) {
   ImageDocument document;
-  if (const int status = OpenImage(document, path)) return status;
+  if (const int status = OpenImage(document, path, Unchecked::Refuse)) return status;
   document.KeepBackups(options.backup);
   const std::optional<std::string> text = brastel::ReadTableFile(file);
   if (!text) return Fail(kExitUnreadable, "cannot read " + file);
@@ -146,7 +166,9 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
 int Diff(const std::string& pathA, const std::string& pathB, const std::string& format) {
   ImageDocument a;
   ImageDocument b;
-  if (OpenImage(a, pathA) != 0 || OpenImage(b, pathB) != 0) return kExitDiffTrouble;
+  if (OpenImage(a, pathA, Unchecked::Warn) != 0 || OpenImage(b, pathB, Unchecked::Warn) != 0) {
+    return kExitDiffTrouble;
+  }
   if (a.Header().code != b.Header().code) {
     return Fail(kExitDiffTrouble, pathA + " and " + pathB + " hold different games (" +
                                       a.Header().code + ", " + b.Header().code + ")");

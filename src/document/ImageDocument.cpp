@@ -108,7 +108,7 @@ std::optional<std::uint32_t> ImageDocument::FindFreeSpace(int i,
   query.lowest = EndOfGameTables(image_);
   query.length = gameBytes + 1;
   query.after = after;
-  return brastel::FindFreeSpace(image_.RomIn, query);
+  return brastel::FindFreeSpace(image_.RomIn, *game_, query);
 }
 
 DescriptionPlace ImageDocument::PlaceOf(int i, std::uint32_t offset) {

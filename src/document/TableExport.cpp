@@ -57,6 +57,7 @@ Json DumpObject(const ImageHeader& header, const GameImage* image) {
   return Json{{"code", Windows1252ToUtf8(header.code)},
               {"version", header.version},
               {"supported", image != nullptr},
+              {"tablesChecked", image != nullptr && image->TablesChecked},
               {"caption",
                Windows1252ToUtf8("Brastel - " + header.code + " " + RevisionText(header.version))},
               {"offsets", OffsetsJson(image != nullptr ? image->Offsets : TableOffsets{})},

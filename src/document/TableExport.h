@@ -10,8 +10,8 @@
 
 namespace brastel {
 
-// code, version, supported, caption, offsets, moves, contestEffects. An image that is not
-// supported (image nullptr) has offsets of 0 and no moves.
+// code, version, supported, tablesChecked, caption, offsets, moves, contestEffects. An image
+// that is not supported (image nullptr) has offsets of 0, no moves and tables not checked.
 nlohmann::ordered_json DumpObject(const ImageHeader& header, const GameImage* image);
 // The dump object, indented, with a final line feed.
 std::string ExportJson(const ImageHeader& header, const GameImage& image);

@@ -17,8 +17,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The keys of the dump object that describe the image, not its tables: a dump read back as a
 // table carries them, and import has nothing to do with them.
-constexpr std::string_view kDumpHeaderKeys[] = {"code", "version", "supported", "caption",
-                                                "offsets"};
+constexpr std::string_view kDumpHeaderKeys[] = {"code",          "version", "supported",
+                                                "tablesChecked", "caption", "offsets"};
 
 TableReading Refused(ImportPlace place, int number, std::string_view column, ImportRule rule,
                      std::vector<std::string> values = {}) {

@@ -30,17 +30,26 @@ std::uint64_t RoundUp(std::uint64_t value, std::uint64_t step) {
   return (value + step - 1) / step * step;
 }
 
+// Where places and the runs that hold them end: the end of the file, or the first offset a
+// pointer cannot hold.
+std::uint64_t SearchStop(const RomInStream& in) {
+  return std::min(kOffsetLimit,
+                  static_cast<std::uint64_t>(std::max<std::int64_t>(0, in.FileSize())));
+}
+
 // A window of `window` bytes holds exactly one multiple of `window`, so a run long enough for
 // a place always holds one of those offsets: only they are looked at until one is 0xFF, and
 // then the run around it is measured whole. A run that crosses from one block into the next
-// is carried over as an open run.
+// is carried over as an open run. Runs are measured from where the search starts to `stop`;
+// a run shorter than minRun holds no place.
 class Scan {
  public:
-  Scan(RomInStream& in, std::uint64_t length, std::uint64_t stop)
+  Scan(RomInStream& in, std::uint64_t length, std::uint64_t minRun, std::uint64_t stop)
       : in_(in),
         length_(length),
+        minRun_(minRun),
         stop_(stop),
-        window_(length + 2 * kFreeSpaceMargin),
+        window_(std::max(length + 2 * kFreeSpaceMargin, minRun)),
         block_(kBlockSize) {}
 
   // The lowest place at or above `lowest` whose bytes lie at or above `start`.
@@ -108,6 +117,8 @@ class Scan {
   // The lowest place at or above `lowest` inside the run [runStart, runEnd), if there is one.
   std::optional<std::uint32_t> Fit(std::uint64_t runStart, std::uint64_t runEnd,
                                    std::uint64_t lowest) const {
+    // A run that goes on past the block read so far is only measured longer later.
+    if (runEnd - runStart < minRun_) return std::nullopt;
     const std::uint64_t p =
         RoundUp(std::max(lowest, runStart + kFreeSpaceMargin), kFreeSpaceAlignment);
     if (p + length_ + kFreeSpaceMargin > runEnd) return std::nullopt;
@@ -116,28 +127,100 @@ class Scan {
 
   RomInStream& in_;
   std::uint64_t length_;
+  std::uint64_t minRun_;
   std::uint64_t stop_;
   std::uint64_t window_;
   std::vector<std::uint8_t> block_;
 };
 
+// How many of the bytes [from, to) are 0xFF before the first that is not.
+std::uint64_t FfCountFrom(RomInStream& in, std::uint64_t from, std::uint64_t to) {
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(kBlockSize, to - from)));
+  std::uint64_t p = from;
+  while (p < to) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to - p));
+    const std::size_t count = in.ReadAt(static_cast<std::uint32_t>(p), block.data(), wanted);
+    const std::size_t ff = LeadingFfCount(block.data(), count);
+    p += ff;
+    if (ff < wanted) break;
+  }
+  return p - from;
+}
+
+// How many of the bytes [from, to) are 0xFF after the last that is not.
+std::uint64_t FfCountBefore(RomInStream& in, std::uint64_t from, std::uint64_t to) {
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(kBlockSize, to - from)));
+  std::uint64_t p = to;
+  while (p > from) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), p - from));
+    const std::uint64_t base = p - wanted;
+    if (in.ReadAt(static_cast<std::uint32_t>(base), block.data(), wanted) < wanted) break;
+    const std::size_t i = RunStartBefore(block.data(), 0, wanted);
+    p = base + i;
+    if (i > 0) break;
+  }
+  return to - p;
+}
+
 }  // namespace
 
-std::optional<std::uint32_t> FindFreeSpace(RomInStream& in, const FreeSpaceQuery& query) {
-  const std::int64_t size = in.FileSize();
-  const std::uint64_t stop =
-      std::min(kOffsetLimit, static_cast<std::uint64_t>(std::max<std::int64_t>(0, size)));
-  Scan scan(in, query.length, stop);
+bool HasFreeSpaceMap(const SupportedGame& game) {
+  return !game.freeRegions.empty();
+}
+
+std::optional<std::uint32_t> FindFreeSpace(RomInStream& in, const SupportedGame& game,
+                                           const FreeSpaceQuery& query) {
+  const std::uint64_t stop = SearchStop(in);
   std::uint64_t lowest = query.lowest;
   // The margin before a place may lie below `lowest`.
   std::uint64_t start = lowest > kFreeSpaceMargin ? lowest - kFreeSpaceMargin : 0;
   if (query.after) {
-    const std::uint64_t end = scan.EndOfRun(*query.after);
+    // Within a map, a run that goes on into the next region ends with its own: the next
+    // search goes on to that region.
+    std::uint64_t runStop = stop;
+    for (const ByteRange& region : game.freeRegions) {
+      if (region.Holds(*query.after)) runStop = std::min<std::uint64_t>(runStop, region.end);
+    }
+    const std::uint64_t end = Scan(in, query.length, 0, runStop).EndOfRun(*query.after);
     start = std::max(start, end);
     lowest = std::max(lowest, end);
   }
   if (lowest + query.length + kFreeSpaceMargin > stop) return std::nullopt;
-  return scan.Find(start, lowest);
+
+  if (!HasFreeSpaceMap(game)) {
+    // A run that began before `start` is measured from kLongFfRun bytes before it, which is
+    // as long as it needs to be to hold a place at or above `lowest`.
+    Scan scan(in, query.length, kLongFfRun, stop);
+    return scan.Find(start > kLongFfRun ? start - kLongFfRun : 0, lowest);
+  }
+  for (const ByteRange& region : game.freeRegions) {
+    const std::uint64_t regionStop = std::min<std::uint64_t>(region.end, stop);
+    const std::uint64_t from = std::max<std::uint64_t>(start, region.begin);
+    if (from >= regionStop) continue;
+    // Runs are measured inside the region, margins included.
+    Scan scan(in, query.length, 0, regionStop);
+    if (const auto place = scan.Find(from, lowest)) return place;
+  }
+  return std::nullopt;
+}
+
+bool LiesInFreeSpace(RomInStream& in, const SupportedGame& game, const ByteRange& range) {
+  const std::uint64_t stop = SearchStop(in);
+  if (range.begin >= range.end || range.end > stop) return false;
+  const std::uint64_t length = range.end - range.begin;
+  if (HasFreeSpaceMap(game)) {
+    const bool mapped =
+        std::any_of(game.freeRegions.begin(), game.freeRegions.end(),
+                    [&](const ByteRange& region) { return region.Contains(range); });
+    return mapped && FfCountFrom(in, range.begin, range.end) == length;
+  }
+  if (FfCountFrom(in, range.begin, range.end) < length) return false;
+  if (length >= kLongFfRun) return true;
+  const std::uint64_t wanted = kLongFfRun - length;
+  const std::uint64_t before =
+      FfCountBefore(in, range.begin > wanted ? range.begin - wanted : 0, range.begin);
+  if (before >= wanted) return true;
+  return before + FfCountFrom(in, range.end, std::min(stop, range.end + wanted - before)) >= wanted;
 }
 
 }  // namespace brastel

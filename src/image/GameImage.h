@@ -16,6 +16,8 @@ struct GameImage {
   TableOffsets Offsets;
   MoveTable Moves;
   ContestEffectTable ContestEffects;
+  // The tables read last passed the check of LoadTables.
+  bool TablesChecked = false;
 };
 
 }  // namespace brastel

@@ -28,9 +28,11 @@ inline constexpr int kBattleBytesEdited = 9;
 
 // Description pointer, 4 bytes at DescPointersOffset + 4 * i:
 //   +0..+2  file offset of the description
-//   +3      0x08 in the games; never read, never written
+//   +3      0x08 in the games, where the cartridge lies in the console's memory; only the
+//           check of the tables reads it, nothing writes it
 inline constexpr int kPointerSize = 4;
 inline constexpr int kPointerOffsetBytes = 3;
+inline constexpr int kImagePointerByte = 0x08;
 
 // Contest move record, 8 bytes at ContestDataOffset + 8 * i:
 //   +0 contestEffect   +1 contestType   +2..+7 left as stored

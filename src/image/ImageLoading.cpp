@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
+#include "image/TableCheck.h"
 #include "text/TokenString.h"
 
 namespace brastel {
@@ -24,6 +26,13 @@ class TableBytes {
   int At(std::size_t k) const { return k < present_ ? bytes_[k] : -1; }
   // A missing byte reads as 0xFF, as every table read does.
   std::uint8_t Byte(std::size_t k) const { return static_cast<std::uint8_t>(At(k) & 0xFF); }
+  // The bytes from k; Present(k, n) of the n wanted are in the file.
+  const std::uint8_t* Data(std::size_t k) const { return bytes_.get() + k; }
+  std::size_t Present(std::size_t k, std::size_t n) const {
+    return k < present_ ? std::min(n, present_ - k) : 0;
+  }
+  // The bytes the file held.
+  std::span<const std::uint8_t> Held() const { return {bytes_.get(), present_}; }
 
  private:
   std::unique_ptr<std::uint8_t[]> bytes_;
@@ -47,7 +56,10 @@ void ReadBattleRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves) 
   }
 }
 
-void ReadDescriptionPointers(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+// True when every pointer is one the game could follow: an image pointer to a byte of the
+// file.
+bool ReadDescriptionPointers(RomInStream& in, std::uint32_t offset, std::int64_t fileSize,
+                             MoveTable& moves) {
   const TableBytes table(in, offset, std::size_t{kMoveCount} * kPointerSize);
   std::size_t k = 0;
   for (MoveClass& move : moves) {
@@ -58,6 +70,25 @@ void ReadDescriptionPointers(RomInStream& in, std::uint32_t offset, MoveTable& m
     move.descOffset = static_cast<std::int32_t>(descOffset);
     k += kPointerSize;
   }
+  return PointersIntoFile(table.Held(), fileSize);
+}
+
+// True when every slot holds its terminator within its 13 bytes, as the game's own do.
+bool ReadMoveNames(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+  const TableBytes table(in, offset, std::size_t{kMoveCount} * kNameSlotSize);
+  std::size_t k = 0;
+  for (MoveClass& move : moves) {
+    const std::uint8_t* slot = table.Data(k);
+    const std::size_t present = table.Present(k, kNameSlotSize);
+    const auto* terminator =
+        static_cast<const std::uint8_t*>(std::memchr(slot, Terminator, present));
+    const std::size_t text =
+        terminator != nullptr ? static_cast<std::size_t>(terminator - slot) : present;
+    move.name.clear();
+    AppendDecoded(move.name, slot, std::min<std::size_t>(text, kNameLength));
+    k += kNameSlotSize;
+  }
+  return NameSlotsEnded(table.Held());
 }
 
 void ReadContestRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
@@ -85,12 +116,16 @@ void ReadContestEffectRecords(RomInStream& in, std::uint32_t offset, ContestEffe
 // The 48 texts follow one another, each ended by one 0xFF: finding where one ends takes its
 // whole length, however long, but only the first kMaxDescriptionRoom characters are kept.
 // Searched in blocks, so that a table that runs into megabytes without a terminator costs a
-// few reads rather than a call per byte.
-void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects,
+// few reads rather than a call per byte. True when every text ends in the file within
+// kMaxDescriptionRoom characters, as the game's own do by far.
+bool ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects,
                              RoomScanCache& cache) {
+  bool everyEnded = true;
   std::uint64_t at = offset;
   for (ContestClass& effect : effects) {
     effect.description.clear();
+    bool ended = false;
+    std::uint64_t textLength = 0;
     int length = 0;
     while (at <= kMaxFileOffset) {
       const std::uint8_t* data = nullptr;
@@ -107,13 +142,17 @@ void ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffec
           std::min(text, static_cast<std::size_t>(kMaxDescriptionRoom - length));
       AppendDecoded(effect.description, data, kept);
       length += static_cast<int>(kept);
+      textLength += text;
       at += text;
       if (hit != nullptr) {
+        ended = true;
         ++at;
         break;
       }
     }
+    everyEnded = everyEnded && ended && textLength <= kMaxDescriptionRoom;
   }
+  return everyEnded;
 }
 
 }  // namespace
@@ -133,7 +172,11 @@ ImageHeader ReadHeader(RomInStream& in) {
 }
 
 std::string RevisionText(std::uint8_t version) {
-  return version == 0 ? "1.0" : "1.1";
+  return "1." + std::to_string(version);
+}
+
+std::string GameAndRevisionText(const ImageHeader& header) {
+  return header.code + " " + RevisionText(header.version);
 }
 
 namespace {
@@ -148,30 +191,28 @@ void ReadDescriptions(GameImage& image, RoomScanCache& cache) {
   }
 }
 
-void ReadMoveNames(GameImage& image, RoomScanCache& cache) {
-  for (int i = 0; i < kMoveCount; ++i) {
-    image.Moves[i].name = ReadGameString(image.RomIn, image.Offsets.NamesOffset + kNameSlotSize * i,
-                                         kNameLength, cache);
-  }
-}
-
 }  // namespace
 
 void LoadTables(GameImage& image) {
   RomInStream& in = image.RomIn;
   const TableOffsets& offsets = image.Offsets;
-
-  ReadBattleRecords(in, offsets.DataOffset, image.Moves);
-  ReadDescriptionPointers(in, offsets.DescPointersOffset, image.Moves);
-
   RoomScanCache cache;
-  ReadDescriptions(image, cache);
-  ReadMoveNames(image, cache);
 
-  if (!offsets.HasContestTables()) return;
-  ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache);
-  ReadContestRecords(in, offsets.ContestDataOffset, image.Moves);
-  ReadContestEffectRecords(in, offsets.ContestEffectsOffset, image.ContestEffects);
+  // The check looks only at bytes the reading takes anyway, as it takes them.
+  ReadBattleRecords(in, offsets.DataOffset, image.Moves);
+  bool checked =
+      ReadDescriptionPointers(in, offsets.DescPointersOffset, cache.FileSize(in), image.Moves);
+  ReadDescriptions(image, cache);
+  checked = ReadMoveNames(in, offsets.NamesOffset, image.Moves) && checked;
+
+  if (offsets.HasContestTables()) {
+    checked =
+        ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache) &&
+        checked;
+    ReadContestRecords(in, offsets.ContestDataOffset, image.Moves);
+    ReadContestEffectRecords(in, offsets.ContestEffectsOffset, image.ContestEffects);
+  }
+  image.TablesChecked = checked;
 }
 
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {
@@ -183,6 +224,7 @@ OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& fil
   if (outcome.game == nullptr) return outcome;
   image.Offsets = outcome.game->offsets;
   LoadTables(image);
+  outcome.tablesChecked = image.TablesChecked;
   return outcome;
 }
 

@@ -25,18 +25,27 @@ inline constexpr int kMaxDescriptionRoom = 4096;
 int DescriptionRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache = nullptr);
 
 ImageHeader ReadHeader(RomInStream& in);
-// "1.0" for version 0, "1.1" for any other.
+// The revision a version byte names: "1.0" for 0, "1.1" for 1, "1.2" for 2, and so on.
 std::string RevisionText(std::uint8_t version);
+// The code and the revision, as the caption shows them: "BPEE 1.0".
+std::string GameAndRevisionText(const ImageHeader& header);
 
 // Battle data, description pointers, rooms and descriptions, names, and (for a game with
 // contest tables) the contest-effect descriptions, contest records and contest-effect records,
 // at image.Offsets. A game without contest tables leaves the contest data as it was.
+// image.TablesChecked tells whether the bytes read have the shape of the game's move tables:
+// every name slot holds its terminator, every description pointer is an image pointer into
+// the file, and every contest-effect description ends within kMaxDescriptionRoom characters.
 void LoadTables(GameImage& image);
 
 struct OpenOutcome {
   ImageHeader header;
   const SupportedGame* game = nullptr;  // nullptr: not supported, nothing was loaded
   bool readable = false;                // the file could be opened for reading
+  // The tables at the row's offsets passed the check of LoadTables. When they did not, the
+  // image is another revision than its header says, or a game modified past what its row
+  // describes: what was read may be garbage, and nothing should be written at those offsets.
+  bool tablesChecked = false;
 };
 
 // Opens RomIn on path, identifies the game of the image and, when it is supported, sets the

@@ -6,18 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/ByteRange.h"
 #include "image/GameImage.h"
 
 namespace brastel {
-
-// The offsets [begin, end).
-struct ByteRange {
-  std::uint32_t begin = 0;
-  std::uint32_t end = 0;
-
-  bool Holds(std::uint32_t offset) const { return begin <= offset && offset < end; }
-  friend bool operator==(const ByteRange&, const ByteRange&) = default;
-};
 
 // A description's text, its terminator and the 0xFF bytes after them: its offset through its
 // measured room and terminator. Empty for a room of -1, which leaves it no byte.

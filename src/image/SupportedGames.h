@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "image/ByteRange.h"
 
 namespace brastel {
 
@@ -30,9 +33,13 @@ struct SupportedGame {
   int version;            // the header byte at 0xBC, or kAnyVersion
   std::string_view title;
   TableOffsets offsets;
+  // The parts of the image the game leaves unused, in ascending order: its erased space past
+  // the end of its data, not the runs of 0xFF inside its sounds and graphics. Empty when no
+  // map of this release is known.
+  std::span<const ByteRange> freeRegions = {};
 };
 
-extern const std::array<SupportedGame, 12> SupportedGames;
+extern const std::array<SupportedGame, 16> SupportedGames;
 
 // The first row whose code matches exactly and whose version condition holds; nullptr when
 // no row does.

@@ -47,6 +47,11 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "Pok\xE9mon rom.",
      "D\xE9sol\xE9, mais le fichier que vous avez choisie n'est pas compatible avec cette "
      "programme encore, ou n'est pas une rom Pok\xE9mon de la g\xE9n\xE9ration GBA."},
+    {TextId::TablesNotChecked,
+     "The move tables of this image are not where {1} keeps them: it may be another revision or "
+     "a modified game. Brastel shows it read-only.",
+     "Les tables d'attaques de cette image ne sont pas l\xE0 o\xF9 {1} les range : ce peut "
+     "\xEAtre une autre r\xE9vision ou un jeu modifi\xE9. Brastel l'affiche en lecture seule."},
     {TextId::CouldNotSave, "The file could not be saved.",
      "Le fichier n'a pas pu \xEAtre sauvegard\xE9."},
     {TextId::FileChangedOnDisk,
@@ -104,6 +109,10 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::NoFreeSpace, "No free space large enough was found.",
      "Aucune place libre assez grande n'a \xE9t\xE9 trouv\xE9"
      "e."},
+    {TextId::NoFreeSpaceMap,
+     "No map of free space is known for this game: places are taken from long runs of 0xFF.",
+     "Aucune carte de l'espace libre n'est connue pour ce jeu : les places sont prises dans de "
+     "longues suites de 0xFF."},
     {TextId::SharedByMoves, "Shared by the {1} moves with this contest effect",
      "Partag\xE9 par les {1} capacit\xE9s ayant cet effet de concours"},
     {TextId::OpenRecent, "Open &Recent",

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "document/ImageDocument.h"
+#include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
 #include "image/MemoryFiles.h"
 #include "image/StandardTestImage.h"
@@ -17,12 +18,15 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // In the standard Emerald image the descriptions DESC1..DESC354 are packed from 0x700000
-// and are the last bytes of its tables: free space is looked for from 0x700AA4 on.
+// and are the last bytes of its tables: free space is looked for from 0x700AA4 on, and only
+// inside Emerald's free space, from 0xE3CF64 on.
 constexpr std::uint32_t kTablesEnd = 0x700AA4;
+constexpr std::uint32_t kFree = 0xE40000;
 
 class DescriptionPlacesTest : public ::testing::Test {
  protected:
   DescriptionPlacesTest() : bytes(MakeStandardTestImage("BPEE", 0)) {}
+  explicit DescriptionPlacesTest(std::string_view code) : bytes(MakeStandardTestImage(code, 0)) {}
 
   void FillFf(std::uint32_t at, std::uint32_t count) {
     std::fill_n(bytes.begin() + at, count, 0xFF);
@@ -64,37 +68,53 @@ TEST_F(DescriptionPlacesTest, RoomAndUserAtAnOffset) {
 TEST_F(DescriptionPlacesTest, FreeSpaceFitsTheStoredDescription) {
   // DESC2 is 6 bytes with its terminator: 38 with the margins. DESC101 needs 40.
   FillFf(0x600000, 0x1000);  // below the tables' end
-  FillFf(0x800000, 37);
-  FillFf(0x800100, 38);
-  FillFf(0x800200, 40);
+  FillFf(0x800000, 0x1000);  // above them, but not in Emerald's free space
+  FillFf(kFree, 37);
+  FillFf(kFree + 0x100, 38);
+  FillFf(kFree + 0x200, 40);
   Open();
-  EXPECT_EQ(document.FindFreeSpace(1, std::nullopt), 0x800110u);
-  EXPECT_EQ(document.FindFreeSpace(1, 0x800110), 0x800210u);
-  EXPECT_EQ(document.FindFreeSpace(1, 0x800210), std::nullopt);
-  EXPECT_EQ(document.FindFreeSpace(100, std::nullopt), 0x800210u);
+  EXPECT_EQ(document.FindFreeSpace(1, std::nullopt), kFree + 0x110);
+  EXPECT_EQ(document.FindFreeSpace(1, kFree + 0x110), kFree + 0x210);
+  EXPECT_EQ(document.FindFreeSpace(1, kFree + 0x210), std::nullopt);
+  EXPECT_EQ(document.FindFreeSpace(100, std::nullopt), kFree + 0x210);
   EXPECT_EQ(document.FindFreeSpace(-1, std::nullopt), std::nullopt);
 }
 
 // "[PK]" is one game byte: DESC2 with its first letter replaced keeps 6 bytes.
 TEST_F(DescriptionPlacesTest, ABracketedTokenIsOneByte) {
   bytes[0x700006] = EncodeToken("[PK]");
-  FillFf(0x800100, 38);
+  FillFf(kFree + 0x100, 38);
   Open();
   ASSERT_EQ(document.Moves()[1].description, "[PK]ESC2");
-  EXPECT_EQ(document.FindFreeSpace(1, std::nullopt), 0x800110u);
+  EXPECT_EQ(document.FindFreeSpace(1, std::nullopt), kFree + 0x110);
 }
 
 // A description moved into free space is one of the game's own texts from then on.
 TEST_F(DescriptionPlacesTest, ARepointedDescriptionIsNoLongerFreeSpace) {
-  FillFf(0x800100, 0x40);
-  FillFf(0x800200, 0x40);
+  FillFf(kFree + 0x100, 0x40);
+  FillFf(kFree + 0x200, 0x40);
   Open();
   const auto place = document.FindFreeSpace(1, std::nullopt);
-  ASSERT_EQ(place, 0x800110u);
+  ASSERT_EQ(place, kFree + 0x110);
   ASSERT_EQ(document.Repoint(1, *place), WriteOutcome::Written);
-  EXPECT_EQ(document.Moves()[1].room, 0x800140 - 0x800110 - 1);
-  EXPECT_EQ(document.MoveUsingOffset(0x800120, 2), 1);
-  EXPECT_EQ(document.FindFreeSpace(2, std::nullopt), 0x800210u);
+  EXPECT_EQ(document.Moves()[1].room, 0x140 - 0x110 - 1);
+  EXPECT_EQ(document.MoveUsingOffset(kFree + 0x120, 2), 1);
+  EXPECT_EQ(document.FindFreeSpace(2, std::nullopt), kFree + 0x210);
+}
+
+// French Emerald has no map of its free space: only a run of 16 KiB of 0xFF is taken for free.
+class UnmappedPlacesTest : public DescriptionPlacesTest {
+ protected:
+  UnmappedPlacesTest() : DescriptionPlacesTest("BPEF") {}
+};
+
+TEST_F(UnmappedPlacesTest, OnlyLongRunsAreOffered) {
+  FillFf(0x800000, 0x3FFF);
+  FillFf(0x900000, 0x4000);
+  Open();
+  ASSERT_FALSE(HasFreeSpaceMap(*document.Game()));
+  EXPECT_EQ(document.FindFreeSpace(1, std::nullopt), 0x900010u);
+  EXPECT_EQ(document.FindFreeSpace(1, 0x900010), std::nullopt);
 }
 
 TEST(DescriptionPlacesClosedTest, NothingWithoutAnImage) {

@@ -29,6 +29,7 @@ class EveryGame : public ::testing::TestWithParam<SupportedGame> {};
 TEST_P(EveryGame, ExportThenImportChangesNoByte) {
   for (bool gameLike : {false, true}) {
     OpenImage rom(gameLike ? MakeGameLikeImage(GetParam()) : MakeStandardImage(GetParam()));
+    EXPECT_TRUE(rom.document.Image().TablesChecked);
     for (const std::string& text : {rom.ExportCsvText(), rom.ExportJsonText()}) {
       const ImportOutcome outcome = rom.Import(text);
       ASSERT_FALSE(outcome.refusal) << Why(outcome);
@@ -83,18 +84,21 @@ const std::vector<OneCell>& OneCellEdits() {
          EXPECT_EQ(m.description, b.description);
        },
        false, true, true},
+      // The types set differ from the ones the game-like image drew for these moves.
       {"type and its name together", 39,
        [](CsvTable& t) {
-         t.Cell(39, "type") = "11";
-         t.Cell(39, "typeName") = "Water";
+         const bool water = t.Cell(39, "type") == "11";
+         t.Cell(39, "type") = water ? "10" : "11";
+         t.Cell(39, "typeName") = water ? "Fire" : "Water";
        },
-       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.type, 11); }},
+       [](const MoveClass& b, const MoveClass& m) { EXPECT_EQ(m.type, b.type == 11 ? 10 : 11); }},
       {"a type by name, the number column left out", 40,
        [](CsvTable& t) {
+         const bool dragon = t.Cell(40, "type") == "16";
          t.DropColumn("type");
-         t.Cell(40, "typeName") = "Dragon";
+         t.Cell(40, "typeName") = dragon ? "Ice" : "Dragon";
        },
-       [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.type, 16); }},
+       [](const MoveClass& b, const MoveClass& m) { EXPECT_EQ(m.type, b.type == 16 ? 15 : 16); }},
       {"a target by name, the number column left out", 41,
        [](CsvTable& t) {
          t.DropColumn("target");

@@ -19,8 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 // Half-open byte ranges.
 using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
-// Where the game-like image keeps some free space: 0xFF bytes, as a hack leaves them.
-inline constexpr std::uint32_t kFreeSpace = 0x900000;
+// Where the game-like image keeps some free space: 0xFF bytes, as a hack leaves them, inside
+// the free space of every mapped game.
+inline constexpr std::uint32_t kFreeSpace = 0xF00000;
 inline constexpr int kFreeSpaceLength = 64;
 
 // The standard test image of game, with the tables filled as the games' own images hold

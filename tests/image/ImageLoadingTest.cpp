@@ -40,6 +40,7 @@ TEST_P(StandardImageTest, LoadsEveryTable) {
   EXPECT_EQ(outcome.header.version, VersionOf(row));
   ASSERT_EQ(outcome.game, &row);
   EXPECT_EQ(image->Offsets, row.offsets);
+  EXPECT_TRUE(outcome.tablesChecked);
 
   std::uint32_t descOffset = kStandardDescriptionsStart;
   for (int i = 0; i < kMoveCount; ++i) {
@@ -252,8 +253,11 @@ TEST_F(ImageLoadingTest, AnUnsupportedImageLoadsNothing) {
 TEST_F(ImageLoadingTest, RevisionText) {
   EXPECT_EQ(RevisionText(0), "1.0");
   EXPECT_EQ(RevisionText(1), "1.1");
-  EXPECT_EQ(RevisionText(2), "1.1");
-  EXPECT_EQ(RevisionText(255), "1.1");
+  EXPECT_EQ(RevisionText(2), "1.2");
+  // No game has more revisions, but a header may say so.
+  EXPECT_EQ(RevisionText(3), "1.3");
+  EXPECT_EQ(RevisionText(255), "1.255");
+  EXPECT_EQ(GameAndRevisionText({"BPEE", 0}), "BPEE 1.0");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ SOURCE = Path(__file__).resolve().parents[2] / "src" / "image" / "SupportedGames
 
 def games():
     """(code, version, exit status of dump) of every row of the supported games table: both revisions of a game
-    that any revision matches, and one revision that no row names."""
+    that any revision matches, and revisions that no row names."""
     rows = re.findall(r'\{"([A-Z0-9]{4})",\s*(kAnyVersion|\d+),', SOURCE.read_text())
     if not rows:
         sys.exit("FAIL: no supported games found in %s" % SOURCE)
@@ -27,6 +27,7 @@ def games():
         for v in ([0, 1] if version == "kAnyVersion" else [int(version)]):
             yield code, v, 0
     yield "BPRE", 2, 2
+    yield "AXVE", 3, 2
 
 
 def run(command, *args):

@@ -34,6 +34,8 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(dump.returncode == 0, "dump exit code")
     tables = json.loads(dump.stdout)
     check(tables["code"] == "BPEE" and tables["supported"], "code")
+    check(tables["tablesChecked"] is True, "the tables of the standard image pass the check")
+    check(list(tables)[:4] == ["code", "version", "supported", "tablesChecked"], "dump keys")
     check(tables["caption"] == "Brastel - BPEE 1.0", "caption")
     check(len(tables["moves"]) == 354, "354 moves")
     last = tables["moves"][353]
@@ -50,10 +52,42 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(tables["offsets"][0] == 0x2470ED, "LeafGreen revision 1 row")
     check(tables["contestEffects"] == [], "no contest effects in LeafGreen")
 
+    ruby12 = str(Path(folder) / "ruby12.gba")
+    check(run("test-image", ruby12, "AXVE", "2").returncode == 0, "test-image AXVE 2")
+    tables = json.loads(run("dump", ruby12).stdout)
+    check(tables["caption"] == "Brastel - AXVE 1.2", "Ruby 1.2 caption")
+    check(tables["offsets"][0] == 0x1F8345 and tables["tablesChecked"], "Ruby 1.2 row")
+
     unknown = str(Path(folder) / "unknown.gba")
     check(run("test-image", unknown, "BPRE", "2").returncode == 0, "test-image BPRE 2")
     result = run("dump", unknown)
     check(result.returncode == 2 and "supported" in result.stderr, "unsupported image")
+    check(json.loads(result.stdout)["tablesChecked"] is False, "no tables checked when unsupported")
+
+    # Ruby 1.0 under the version byte of 1.1: its tables are not at 1.1's offsets. It is read
+    # and shown, with a word, and nothing is written into it.
+    relabelled = str(Path(folder) / "relabelled.gba")
+    run("test-image", relabelled, "AXVE", "0")
+    with open(relabelled, "r+b") as image:
+        image.seek(0xBC)
+        image.write(b"\x01")
+    not_there = ("The move tables of this image are not where AXVE 1.1 keeps them: it may be "
+                 "another revision or a modified game. Brastel shows it read-only.")
+    result = run("dump", relabelled)
+    check(result.returncode == 0 and result.stderr == "", "dump of tables that fail the check")
+    check(json.loads(result.stdout)["tablesChecked"] is False, "dump says the check failed")
+    result = run("export", relabelled)
+    check(result.returncode == 0 and len(result.stdout.splitlines()) == 355,
+          "export of tables that fail the check")
+    check(result.stderr == "brastel-tables: %s: %s\n" % (relabelled, not_there),
+          "export says the check failed")
+    relabelled_table = str(Path(folder) / "relabelled.csv")
+    check(run("export", relabelled, "-o", relabelled_table).returncode == 0, "export to a file")
+    relabelled_bytes = Path(relabelled).read_bytes()
+    result = run("import", relabelled, relabelled_table)
+    check(result.returncode == 2 and not_there in result.stderr,
+          "import refuses tables that fail the check")
+    check(Path(relabelled).read_bytes() == relabelled_bytes, "a refused image is left as it was")
 
     check(run("dump", str(Path(folder) / "missing.gba")).returncode == 1, "missing file")
     check(run("dump", folder).returncode == 1, "a directory")

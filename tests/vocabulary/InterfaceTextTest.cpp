@@ -100,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{TextId::MirrorMove, "Is Affected by Mirror Move", "Est Affecté par Mimique"},
         TextCase{TextId::FindFreeSpace, "Find Free Space", "Trouver de la place"},
         TextCase{TextId::NoFreeSpace, "No free space large enough was found.",
-                 "Aucune place libre assez grande n'a été trouvée."}));
+                 "Aucune place libre assez grande n'a été trouvée."},
+        TextCase{TextId::NoFreeSpaceMap,
+                 "No map of free space is known for this game: places are taken from long runs "
+                 "of 0xFF.",
+                 "Aucune carte de l'espace libre n'est connue pour ce jeu : les places sont "
+                 "prises dans de longues suites de 0xFF."}));
 
 TEST(InterfaceTextTest, FiguresAndNamesFillTheirPlaces) {
   struct Case {
@@ -119,6 +124,16 @@ TEST(InterfaceTextTest, FiguresAndNamesFillTheirPlaces) {
        {"-1"},
        "Place à cette adresse : -1 caractères"},
       {TextId::UsedBy, InterfaceLanguage::English, {"[PK]MOVE"}, "Used by [PK]MOVE"},
+      {TextId::TablesNotChecked,
+       InterfaceLanguage::English,
+       {"BPEE 1.0"},
+       "The move tables of this image are not where BPEE 1.0 keeps them: it may be another "
+       "revision or a modified game. Brastel shows it read-only."},
+      {TextId::TablesNotChecked,
+       InterfaceLanguage::French,
+       {"AXVE 1.1"},
+       "Les tables d'attaques de cette image ne sont pas là où AXVE 1.1 les range : ce peut "
+       "être une autre révision ou un jeu modifié. Brastel l'affiche en lecture seule."},
       // A value is put in as it stands, never read again for places of its own.
       {TextId::UsedBy, InterfaceLanguage::French, {"{1}"}, "Utilisé par {1}"},
       {TextId::SharedByMoves,
