@@ -1,6 +1,7 @@
 #include "BrastelDescPointerForm.h"
 
 #include "document/WriteReportText.h"
+#include "image/FreeSpace.h"
 #include "text/TextUtilities.h"
 
 namespace brastel {
@@ -107,8 +108,14 @@ void TDescPointerForm::FindFreeSpaceButtonClick() {
     ShowAttention(Text(TextId::NoFreeSpace));
     return;
   }
+  const bool first = !lastFreeSpace_;
   lastFreeSpace_ = found;
   DescPointerEdit->SetText(ToHex(*found));
+  // Without a map of the game, a long run of 0xFF is only likely free: said once a showing.
+  const SupportedGame* game = state_.Document.Game();
+  if (first && game != nullptr && !HasFreeSpaceMap(*game)) {
+    ShowAttention(Text(TextId::NoFreeSpaceMap));
+  }
 }
 
 void TDescPointerForm::CancelButtonClick() {

@@ -248,6 +248,12 @@ void TMainForm::OpenImageFile(const std::string& path) {
   }
   RememberOpened(path);
   SetNormalDataAndDescDataObjectsEnabledTo(true);
+  if (document.IsReadOnly()) {
+    // Tables that are not where the row says may be anything: shown, never written.
+    for (forms::MenuItem* item : {Save1, Macros1, ImportMoves1}) item->SetEnabled(false);
+    DescPointerRepointButton->SetEnabled(false);
+    ShowAttention(Text(TextId::TablesNotChecked, {GameAndRevisionText(document.Header())}));
+  }
   if (document.HasContestTables()) {
     ContestDescComboBox->ClearItems();
     for (const ContestClass& effect : document.ContestEffects()) {
@@ -539,9 +545,10 @@ TextId UndoSubject(const UndoEntry& entry) {
 
 void TMainForm::UpdateUndoItems() {
   const ImageDocument& document = state_.Document;
-  const auto show = [this](forms::MenuItem& item, const UndoEntry* entry, TextId plain,
-                           TextId withWhat) {
-    item.SetEnabled(entry != nullptr);
+  const bool writable = !document.IsReadOnly();
+  const auto show = [this, writable](forms::MenuItem& item, const UndoEntry* entry, TextId plain,
+                                     TextId withWhat) {
+    item.SetEnabled(entry != nullptr && writable);
     if (entry == nullptr) {
       item.SetCaption(Text(plain));
       return;

@@ -112,7 +112,8 @@ std::optional<std::uint32_t> ImageDocument::FindFreeSpace(int i,
 }
 
 DescriptionPlace ImageDocument::PlaceOf(int i, std::uint32_t offset) {
-  if (!IsOpen() || offset >= image_.RomIn.FileSize()) return DescriptionPlace::PastEnd;
+  // The file as it was read: one cut short since is told when a write compares its bytes.
+  if (!IsOpen() || offset >= identity_.size) return DescriptionPlace::PastEnd;
   if (kHeaderRange.Holds(offset)) return DescriptionPlace::Header;
   for (const ByteRange& table : tables_) {
     if (table.Holds(offset)) return DescriptionPlace::GameTables;
@@ -123,11 +124,12 @@ DescriptionPlace ImageDocument::PlaceOf(int i, std::uint32_t offset) {
       return j == i ? DescriptionPlace::OwnDescription : DescriptionPlace::DescriptionStart;
     }
   }
-  std::uint8_t b = 0;
-  if (!asRead_.Copy(offset, 1, &b) && image_.RomIn.ReadAt(offset, &b, 1) != 1) {
-    return DescriptionPlace::PastEnd;
-  }
-  return b == Terminator ? DescriptionPlace::FreeSpace : DescriptionPlace::OtherBytes;
+  // Free space as Find Free Space offers it: a run of 0xFF inside the game's known free
+  // regions (or a long one, for a game without a map), not a short run that belongs to a
+  // sound sample or a graphic.
+  return LiesInFreeSpace(image_.RomIn, *game_, ByteRange{offset, offset + 1})
+             ? DescriptionPlace::FreeSpace
+             : DescriptionPlace::OtherBytes;
 }
 
 DescriptionThere ImageDocument::DescriptionAt(std::uint32_t offset) {
@@ -254,6 +256,7 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
     return outcome;
   };
   if (!IsOpen()) return finish(WriteOutcome::NotWritable);
+  if (IsReadOnly()) return finish(WriteOutcome::ReadOnly);
   if (plan.empty()) return finish(WriteOutcome::Written);
   for (const PlannedWrite& write : plan) {
     report_.bytesPlanned += static_cast<std::int64_t>(write.after.size());
@@ -385,6 +388,9 @@ WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
 WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite) {
   if (!IsOpen() || i < 0 || i >= kMoveCount) return Execute({});
   switch (PlaceOf(i, offset)) {
+    case DescriptionPlace::PastEnd:
+      // Such a pointer would also make the tables fail the opening's check.
+      return Refuse(WriteRule::TargetPastEnd);
     case DescriptionPlace::Header:
       return Refuse(WriteRule::Header);
     case DescriptionPlace::GameTables:

@@ -39,6 +39,7 @@ enum class WriteOutcome {
   Incomplete,    // a write failed and putting back failed too: LastWrite() says what landed
   Refused,       // the plan broke a rule (LastWrite().rule): nothing was written
   BackupFailed,  // the backup before the first write could not be made: nothing was written
+  ReadOnly,      // the tables are not where the row says (IsReadOnly()): nothing is written
 };
 
 // True when the operation left the file as it was.
@@ -52,6 +53,7 @@ enum class WriteRule {
   Header,         // a description inside the cartridge header
   GameTables,     // a description inside the game's own tables
   OtherBytes,     // a description over bytes that are not free, without the user's leave
+  TargetPastEnd,  // a pointer to no byte of the file
 };
 
 // What part of a failed write reached the file, read back from it.
@@ -146,6 +148,9 @@ class ImageDocument {
   const ContestEffectTable& ContestEffects() const { return image_.ContestEffects; }
   const TableOffsets& Offsets() const { return image_.Offsets; }
   bool HasContestTables() const { return IsOpen() && image_.Offsets.HasContestTables(); }
+  // The bytes at the row's offsets are not this game's move tables (another revision, or a
+  // modified game): they are shown as read, and every write is refused.
+  bool IsReadOnly() const { return IsOpen() && !image_.TablesChecked; }
 
   // What a move's description would find at offset, before any write: the room it would be
   // given there, as opening measures it (at most kMaxDescriptionRoom; -1 past the end).

@@ -299,6 +299,10 @@ class Planner {
   // hexadecimal one lands in such places.
   void CheckPlace(const RowName& name, int i, std::uint32_t offset) {
     switch (document_.PlaceOf(i, offset)) {
+      case DescriptionPlace::PastEnd:
+        name.Refuse(MoveColumn::DescOffset, ImportRule::OutOfRange,
+                    {std::to_string(offset), "0",
+                     std::to_string(std::max<std::int64_t>(image_.RomIn.FileSize() - 1, 0))});
       case DescriptionPlace::Header:
         name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionInHeader);
       case DescriptionPlace::GameTables:

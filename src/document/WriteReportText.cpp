@@ -51,6 +51,7 @@ std::optional<std::string> WriteReportText(const WriteReport& report, const Move
     case WriteOutcome::FileChanged:
       return InterfaceText(TextId::FileChangedOnDisk, language);
     case WriteOutcome::NotWritable:
+    case WriteOutcome::ReadOnly:
       return InterfaceText(TextId::CouldNotSave, language);
     case WriteOutcome::RolledBack:
       return InterfaceText(TextId::CouldNotSaveNothingChanged, language);
@@ -64,6 +65,8 @@ std::optional<std::string> WriteReportText(const WriteReport& report, const Move
           return InterfaceText(TextId::PlaceGameTables, language);
         case WriteRule::OtherBytes:
           return InterfaceText(TextId::PlaceOtherBytes, language);
+        case WriteRule::TargetPastEnd:
+          return InterfaceText(TextId::PlacePastEnd, language);
       }
       return InterfaceText(TextId::CouldNotSave, language);
     case WriteOutcome::Incomplete: {
@@ -89,6 +92,8 @@ std::optional<std::string> PlaceRefusalText(DescriptionPlace place, InterfaceLan
       return InterfaceText(TextId::PlaceHeader, language);
     case DescriptionPlace::GameTables:
       return InterfaceText(TextId::PlaceGameTables, language);
+    case DescriptionPlace::PastEnd:
+      return InterfaceText(TextId::PlacePastEnd, language);
     default:
       return std::nullopt;
   }

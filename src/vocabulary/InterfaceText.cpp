@@ -264,6 +264,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "Dans l'en-t\xEAte : une description ne peut pas aller ici."},
     {TextId::PlaceGameTables, "Inside the game's tables: a description cannot go here.",
      "Dans les tables du jeu : une description ne peut pas aller ici."},
+    {TextId::PlacePastEnd, "Past the end of the file: a description cannot go here.",
+     "Apr\xE8s la fin du fichier : une description ne peut pas aller ici."},
     {TextId::PlaceOtherBytes, "These bytes are not free space: writing here overwrites other data.",
      "Ces octets ne sont pas de l'espace libre : \xE9"
      "crire ici \xE9"

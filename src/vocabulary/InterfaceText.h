@@ -160,6 +160,7 @@ enum class TextId {
   FileEndsInTables,
   PlaceHeader,
   PlaceGameTables,
+  PlacePastEnd,
   PlaceOtherBytes,
   OverwriteQuestion,
   Edit,

@@ -123,10 +123,10 @@ TEST_F(ImageDocumentTest, ADescriptionOverTheHeaderOrPastTheLimitIsNotRewritten)
 // rewritten: its bytes are other moves' pointers. The rest of the move still saves.
 TEST_F(ImageDocumentTest, ADescriptionOverThePointerTableIsNeverRewritten) {
   Open("BPRE", [](Bytes& bytes, const TableOffsets& at) {
-    // Move 0's description covers pointers 1 and 2 and the 0xFF bytes placed after them.
+    // Move 0's description begins at pointer 1 and runs over the pointers after it.
     Place(bytes, at.DescPointersOffset, Pointer(at.DescPointersOffset + 4));
-    std::fill_n(bytes.begin() + at.DescPointersOffset + 12, 8, 0xFF);
   });
+  ASSERT_FALSE(document.IsReadOnly());
   ASSERT_GE(document.Moves()[0].room, 8);
   const Bytes before = File();
   MoveClass edited = document.Moves()[0];

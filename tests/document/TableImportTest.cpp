@@ -73,7 +73,7 @@ const std::vector<OneCell>& OneCellEdits() {
        },
        [](const MoveClass&, const MoveClass& m) {
          EXPECT_EQ(m.descOffset, static_cast<std::int32_t>(kFreeSpace));
-         EXPECT_EQ(m.room, kFreeSpaceLength - 1);
+         EXPECT_EQ(m.room, std::min(kFreeSpaceLength - 1, kMaxDescriptionRoom));
          EXPECT_EQ(m.description, "Moved here,#with room.");
        },
        false, true, true},

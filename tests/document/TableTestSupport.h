@@ -22,7 +22,8 @@ using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
 // Where the game-like image keeps some free space: 0xFF bytes, as a hack leaves them, inside
 // the free space of every mapped game.
 inline constexpr std::uint32_t kFreeSpace = 0xF00000;
-inline constexpr int kFreeSpaceLength = 64;
+// Long enough to be free space also in a game whose free regions are not known.
+inline constexpr int kFreeSpaceLength = 0x4000 + 64;
 
 // The standard test image of game, with the tables filled as the games' own images hold
 // them: names ended by 0xFF and zeros, packed descriptions with the games' tokens (line

@@ -380,3 +380,25 @@ TEST(HeaderOnlyImageTest, AnImportIsRefusedBeforeAnythingIsWritten) {
 
 }  // namespace
 }  // namespace brastel::testing
+
+namespace brastel::testing {
+namespace {
+
+TEST(ReadOnlyImageTest, TablesNotWhereTheRowSaysAreNeverWritten) {
+  // Ruby 1.0's tables in an image whose header says 1.1.
+  Bytes bytes = MakeStandardTestImage("AXVE", 0);
+  bytes[kVersionOffset] = 1;
+  MemoryFiles files;
+  files.Put("rom.gba", bytes);
+  ImageDocument document(files);
+  ASSERT_NE(document.Open("rom.gba").game, nullptr);
+  ASSERT_TRUE(document.IsReadOnly());
+  MoveClass edited = document.Moves()[3];
+  edited.power = static_cast<std::uint8_t>(edited.power + 1);
+  EXPECT_EQ(document.SaveMove(3, edited, nullptr), WriteOutcome::ReadOnly);
+  EXPECT_EQ(document.RenameAll(NameCase::Lower), WriteOutcome::ReadOnly);
+  EXPECT_TRUE(files.Writes("rom.gba")->empty());
+}
+
+}  // namespace
+}  // namespace brastel::testing

@@ -113,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"CharacterDevice", [](const TempDir&) { return std::string("/dev/zero"); }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
-// A header and nothing more: the game is known but every table lies past the end.
-TEST(HostileFileTest, AnImageWithOnlyAHeaderOpensAndNeverGrowsOnSave) {
+// A header and nothing more: the game is known but every table lies past the end. The tables
+// fail the opening's check, so the image is shown read-only and nothing can write to it.
+TEST(HostileFileTest, AnImageWithOnlyAHeaderOpensReadOnly) {
   TempDir dir;
   const std::string path = dir.File("header.gba");
   Bytes bytes = MakeStandardTestImage("BPEE", 0);
@@ -123,18 +124,21 @@ TEST(HostileFileTest, AnImageWithOnlyAHeaderOpensAndNeverGrowsOnSave) {
   Session session;
   session.Open(path);
   ASSERT_EQ(session.Main().MoveListBox->ItemCount(), kMoveCount);
-  session.TakeMessages();
+  const std::vector<std::string> messages = session.TakeMessages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(),
+            InterfaceText(TextId::TablesNotChecked, InterfaceLanguage::English, {"BPEE 1.0"}));
   // Past the end everything reads as 0xFF: the names are empty, the description has no room.
   EXPECT_EQ(session.Main().NameEdit->Text(), "");
   EXPECT_EQ(session.Rom().Moves[0].room, -1);
 
+  for (forms::MenuItem* item : {session.Main().Save1, session.Main().Macros1,
+                                session.Main().ImportMoves1, session.Main().Undo1}) {
+    EXPECT_FALSE(item->Enabled()) << item->Name();
+  }
+  EXPECT_FALSE(session.Main().DescPointerRepointButton->Enabled());
   session.Main().NameEdit->UserType("GROWS");
-  session.Main().Save1->UserClick();
-  session.port.answers.push_back(forms::MessageAnswer::Yes);
-  session.Main().Uppercase1->UserClick();
-  std::vector<std::string> messages = session.TakeMessages();
-  // Every write lies past the end: refused before the file is opened for writing.
-  EXPECT_EQ(std::erase(messages, Text(TextId::FileEndsInTables)), 2u);
+  session.Main().UserShortcut("Ctrl+S");
   EXPECT_EQ(ReadBytes(path), bytes);
 }
 

@@ -60,7 +60,7 @@ class PropertyRun {
       for (const TextId id :
            {TextId::CouldNotSave, TextId::OffsetMustBeHex, TextId::ChangeCaseQuestion,
             TextId::VersionsCompatibleText, TextId::PlaceHeader, TextId::PlaceGameTables,
-            TextId::PlaceOtherBytes}) {
+            TextId::PlaceOtherBytes, TextId::PlacePastEnd}) {
         expectedMessages_.insert(InterfaceText(id, language));
       }
       expectedMessages_.insert(InterfaceText(TextId::Error, language) + ": GetTargetInt");
@@ -264,9 +264,9 @@ class PropertyRun {
       return;
     }
     ExpectChangesWithin(allowed);
-
-    // A description written over the tables changes what they show: nothing to compare.
-    const bool overTables = edited.description && move.room >= 0 && move.descOffset < tablesEnd_;
+    // A description that lies over the tables changes with what a save writes into them
+    // (its own records, or those of its contest effect): nothing to compare.
+    const bool overTables = move.room >= 0 && move.descOffset < tablesEnd_;
     if (overTables) return;
     const ShownMove after = ShownAfterReopen(path_, row);
     ShownMove expected = before;
@@ -344,7 +344,7 @@ class PropertyRun {
     ASSERT_FALSE(Shown(TextId::CouldNotSave)) << Where();
     const bool written = finish >= 2 && !Shown(TextId::OffsetMustBeHex) &&
                          !Shown(TextId::PlaceHeader) && !Shown(TextId::PlaceGameTables) &&
-                         (agree || !OverwriteAsked());
+                         !Shown(TextId::PlacePastEnd) && (agree || !OverwriteAsked());
     if (session_.Dialog().Visible()) session_.Dialog().CancelButton->UserClick();
     ExpectChangesWithin(written ? allowed : Ranges{});
     if (!written) return;

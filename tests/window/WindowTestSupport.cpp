@@ -176,10 +176,14 @@ Bytes MakeRandomImage(const SupportedGame& game, std::mt19937& random, std::size
   }
 
   image.resize(size);
+  // Hostile values, yet tables the opening's check takes for move tables, so that the image
+  // stays writable: every name slot ends in a terminator, and every pointer is an image
+  // pointer into the file (one past the end lands on the file's last bytes instead).
   for (int i = 0; i < kMoveCount; ++i) {
-    const std::uint8_t high = random() % 8 ? 0x08 : RandomByte(random);
-    PutPointer(image, at.DescPointersOffset + kPointerSize * i, RandomPointer(random, size, at),
-               high);
+    image[at.NamesOffset + kNameSlotSize * i + kNameSlotSize - 1] = 0xFF;
+    std::uint32_t pointer = RandomPointer(random, size, at);
+    if (pointer >= size) pointer = static_cast<std::uint32_t>(size - 1 - random() % 16);
+    PutPointer(image, at.DescPointersOffset + kPointerSize * i, pointer, 0x08);
   }
   return image;
 }
