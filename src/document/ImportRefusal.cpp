@@ -58,6 +58,16 @@ TextId RuleText(ImportRule rule) {
       return TextId::RuleReadOnly;
     case ImportRule::SharesDescription:
       return TextId::RuleSharesDescription;
+    case ImportRule::TooLarge:
+      return TextId::RuleTooLarge;
+    case ImportRule::DuplicateKey:
+      return TextId::RuleDuplicateKey;
+    case ImportRule::NumberTooLarge:
+      return TextId::RuleNumberTooLarge;
+    case ImportRule::TooManyMoves:
+      return TextId::RuleTooManyMoves;
+    case ImportRule::TooManyEffects:
+      return TextId::RuleTooManyEffects;
   }
   return TextId::RuleNotJson;
 }

@@ -45,6 +45,11 @@ enum class ImportRule {
   GivenTwice,          // the move or effect is given a second time
   ReadOnly,            // a contest-effect description, which Brastel never writes
   SharesDescription,   // the description written would change move values[0]'s
+  TooLarge,            // the file is larger than values[0] MiB
+  DuplicateKey,        // a JSON object gives its key twice
+  NumberTooLarge,      // values[0] is a JSON number too large for any number type to hold
+  TooManyMoves,        // more move rows than the values[0] moves of a game
+  TooManyEffects,      // more contest-effect entries than the values[0] effects of a game
 };
 
 struct ImportRefusal {

@@ -106,6 +106,7 @@ enum class TextId {
   ImportRefused,
   CouldNotReadFile,
   CouldNotWriteFile,
+  ExportIsTheImage,
   RefusalWithColumn,
   RefusalWithoutColumn,
   PlaceFile,
@@ -141,8 +142,13 @@ enum class TextId {
   RuleGivenTwice,
   RuleReadOnly,
   RuleSharesDescription,
+  RuleTooLarge,
+  RuleDuplicateKey,
+  RuleNumberTooLarge,
+  RuleTooManyMoves,
+  RuleTooManyEffects,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::RuleSharesDescription) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::RuleTooManyEffects) + 1;
 
 // The entry's text in language (empty for every entry in Spanish).
 const std::string& InterfaceText(TextId id, InterfaceLanguage language);
