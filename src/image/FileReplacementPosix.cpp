@@ -78,8 +78,8 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
   const std::string target = FollowLinks(path);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) return false;
-  if (exists && !S_ISREG(old.st_mode)) return WriteInto(target, bytes);
+  // A folder goes the way of a file, and the rename refuses it.
+  if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) return WriteInto(target, bytes);
   // Windows refuses to replace a read-only file; so does Brastel here, as writing into it would.
   if (exists && ::access(target.c_str(), W_OK) != 0) return false;
 

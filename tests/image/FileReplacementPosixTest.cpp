@@ -1,17 +1,16 @@
 // What only POSIX has to say about replacing a file: a write the file system stops halfway,
 // a folder the user may not write, links, permissions, and pipes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -119,27 +118,32 @@ TEST(FileReplacementPosixTest, TheNewFileKeepsThePermissionsOfTheOldOne) {
   TempDir dir;
   const std::string path = dir.File("moves.csv");
   WriteBytes(path, {'o', 'l', 'd'});
-  ::chmod(path.c_str(), 0640);
-  ASSERT_TRUE(ReplaceFileWith(path, "new"));
+  ::chmod(path.c_str(), 0664);
+  // A umask that would take the group's and others' permissions from a new file.
+  const mode_t umask = ::umask(077);
+  const bool replaced = ReplaceFileWith(path, "new");
+  ::umask(umask);
+  ASSERT_TRUE(replaced);
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(info.st_mode & 07777, 0664u);
 }
 
 TEST(FileReplacementPosixTest, APipeIsWrittenIntoNotReplaced) {
   TempDir dir;
   const std::string pipe = dir.File("pipe");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  // Opening a pipe for writing waits for its reader.
-  std::string received;
-  std::thread reader([&] {
-    std::ifstream in(FilePath(pipe), std::ios::binary);
-    received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  });
+  // A reader that is already there, so that opening the pipe for writing does not wait; what
+  // is written fits in the pipe's buffer.
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
   const bool written = ReplaceFileWith(pipe, "index\r\n");
-  reader.join();
+  char received[16] = {};
+  const ssize_t got = ::read(reader, received, sizeof received);
+  ::close(reader);
   EXPECT_TRUE(written);
-  EXPECT_EQ(received, "index\r\n");
+  EXPECT_EQ(std::string(received, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
+            "index\r\n");
   EXPECT_TRUE(fs::is_fifo(FilePath(pipe)));
   EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"pipe"});
 }
