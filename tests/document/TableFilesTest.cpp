@@ -168,6 +168,15 @@ TEST(ExportOntoTheImagePosixTest, IsRefusedOntoAFilePutWhereTheImageWas) {
   EXPECT_EQ(WriteTableFile(image.path, image.Csv(), image.document), TableWrite::IsTheImage);
   EXPECT_EQ(ReadBytes(image.path), image.bytes);
 }
+
+TEST(ExportOntoTheImagePosixTest, IsRefusedOntoTheImageMovedToAnotherName) {
+  OpenImageOnDisk image;
+  // The file the document reads is still the image, under whatever name it has now.
+  const std::string moved = image.dir.File("moved.gba");
+  fs::rename(FilePath(image.path), FilePath(moved));
+  EXPECT_EQ(WriteTableFile(moved, image.Csv(), image.document), TableWrite::IsTheImage);
+  EXPECT_EQ(ReadBytes(moved), image.bytes);
+}
 #endif
 
 }  // namespace
