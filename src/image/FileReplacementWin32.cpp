@@ -56,6 +56,12 @@ HANDLE CreateBeside(const std::filesystem::path& target, std::filesystem::path& 
 
 bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
   const std::filesystem::path target = FilePath(path);
+  // Windows itself refuses to rename over a read-only file, but not every implementation of
+  // its calls does (Wine replaces it): the attribute is asked first.
+  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return false;
+  }
   std::filesystem::path temporary;
   const HANDLE file = CreateBeside(target, temporary);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -63,8 +69,8 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
   written = ::CloseHandle(file) && written;
   // MOVEFILE_REPLACE_EXISTING is what lets the rename land on an existing file at all;
   // without MOVEFILE_COPY_ALLOWED (which std::filesystem::rename adds) it never turns into a
-  // copy that could stop halfway. It fails on a folder, a read-only file, and a file another
-  // program holds open without sharing its deletion.
+  // copy that could stop halfway. It fails on a folder, and on a file another program holds
+  // open without sharing its deletion.
   if (!written || !::MoveFileExW(temporary.c_str(), target.c_str(),
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     ::DeleteFileW(temporary.c_str());
