@@ -37,12 +37,11 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   return names;
 }
 
-// A table of move 33's power, filled up to size bytes with the empty lines a spreadsheet
-// leaves.
+// A table of move 33's power, filled up to size bytes with white space.
 Bytes PaddedTable(std::uintmax_t size) {
-  const std::string table = "index,power\r\n33,40\r\n";
+  const std::string table = R"({"moves": [{"index": 33, "power": 40}]})";
   Bytes bytes(table.begin(), table.end());
-  bytes.resize(static_cast<std::size_t>(size), '\n');
+  bytes.resize(static_cast<std::size_t>(size), ' ');
   return bytes;
 }
 
