@@ -1,5 +1,6 @@
 #include "document/TableFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -36,13 +37,12 @@ std::optional<TableReading> ReadTableFile(const std::string& path) {
   const std::filesystem::path file = FilePath(path);
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size > kMaxTableFileBytes) return TooLarge();
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
+  // Reading stops past the limit, whatever size the file said it had, or has grown to since.
   std::string text;
-  text.reserve(error ? 0 : static_cast<std::size_t>(size));
-  // The file may have grown since its size was asked: reading stops one byte past the limit.
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  text.reserve(static_cast<std::size_t>(error ? 0 : std::min(size, kMaxTableFileBytes + 1)));
   std::array<char, 1 << 16> chunk{};
   while (in) {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));

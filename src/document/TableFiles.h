@@ -13,12 +13,13 @@ namespace brastel {
 
 class ImageDocument;
 
-// The largest table file import reads. Anything near it is no table; refusing it unread keeps
-// a file chosen by mistake (an image, a video) from being read whole.
+// The largest table file import reads. Anything near it is no table; reading stops there, so
+// that a file chosen by mistake (an image, a video) is never read whole.
 inline constexpr std::uintmax_t kMaxTableFileMiB = 16;
 
 // The table in the file at path, read by ReadTableText; a file over kMaxTableFileMiB is
-// refused unread. Nothing when the file cannot be read (missing, a folder, no permission).
+// refused once reading passes that. Nothing when the file cannot be read (missing, a folder,
+// no permission).
 std::optional<TableReading> ReadTableFile(const std::string& path);
 
 enum class TableWrite {

@@ -1,5 +1,6 @@
-// Table files on disk: import reads a file of at most 16 MiB and refuses a larger one unread;
-// export replaces its file whole, and never the image it reads, whatever path names it.
+// Table files on disk: import reads a file of at most 16 MiB and refuses a larger one without
+// reading it whole; export replaces its file whole, and never the image it reads, whatever
+// path names it.
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(ReadTableFileTest, ReadsAFileOfTheLargestSizeAndRefusesOneByteMore) {
   EXPECT_EQ(over->refusal->values, std::vector<std::string>{"16"});
 }
 
-TEST(ReadTableFileTest, RefusesAFileOfGigabytesWithoutReadingIt) {
+TEST(ReadTableFileTest, RefusesAFileOfGigabytesWithoutReadingItWhole) {
   TempDir dir;
   const std::string path = dir.File("video.csv");
   WriteBytes(path, {});
