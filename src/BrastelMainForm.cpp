@@ -350,27 +350,35 @@ void TMainForm::ExportMoves1Click() {
   const std::string& path = ExportMovesDialog.FileName;
   const std::string text = EndsWithJson(path) ? ExportJson(document.Header(), document.Image())
                                               : ExportCsv(document.Image());
-  if (!WriteTableFile(path, text)) ShowAttention(Text(TextId::CouldNotWriteFile));
+  switch (WriteTableFile(path, text, document)) {
+    case TableWrite::Written:
+      break;
+    case TableWrite::IsTheImage:
+      ShowAttention(Text(TextId::ExportIsTheImage));
+      break;
+    case TableWrite::NotWritten:
+      ShowAttention(Text(TextId::CouldNotWriteFile));
+      break;
+  }
 }
 
 void TMainForm::ImportMoves1Click() {
   ImageDocument& document = state_.Document;
   if (!document.IsOpen() || !ImportMovesDialog.Execute()) return;
-  const std::optional<std::string> file = ReadTableFile(ImportMovesDialog.FileName);
-  if (!file) {
+  const std::optional<TableReading> reading = ReadTableFile(ImportMovesDialog.FileName);
+  if (!reading) {
     ShowAttention(Text(TextId::CouldNotReadFile));
     return;
   }
   const auto refused = [this](const ImportRefusal& refusal) {
     ShowAttention(Text(TextId::ImportRefused, {RefusalText(refusal, state_.Language)}));
   };
-  const TableReading reading = ReadTableText(*file);
-  if (reading.refusal) {
-    refused(*reading.refusal);
+  if (reading->refusal) {
+    refused(*reading->refusal);
     return;
   }
   // Every row is checked, and the changes counted, before the user is asked anything.
-  const ImportOutcome planned = document.ImportTable(reading.rows, ImportMode::DryRun);
+  const ImportOutcome planned = document.ImportTable(reading->rows, ImportMode::DryRun);
   if (planned.refusal) {
     refused(*planned.refusal);
     return;
@@ -387,7 +395,7 @@ void TMainForm::ImportMoves1Click() {
   }
   ImportOutcome outcome;
   WriteAskingForBackup([&] {
-    outcome = document.ImportTable(reading.rows);
+    outcome = document.ImportTable(reading->rows);
     return outcome.write;
   });
   if (outcome.refusal) {

@@ -11,8 +11,10 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +38,19 @@ constexpr int kExitUsage = 64;
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUnsupported = 2;
 constexpr int kExitRefused = 3;
+// A fault of the program itself (memory ran out, a bug), as sysexits' EX_SOFTWARE.
+constexpr int kExitInternal = 70;
 // diff, as cmp and diff do: 1 for differences, 2 for trouble.
 constexpr int kExitDifferent = 1;
 constexpr int kExitDiffTrouble = 2;
 
-const std::string kUnsupported = brastel::Windows1252ToUtf8(
-    brastel::InterfaceText(brastel::TextId::UnsupportedImage, brastel::InterfaceLanguage::English));
+std::string EnglishText(brastel::TextId id) {
+  return brastel::Windows1252ToUtf8(
+      brastel::InterfaceText(id, brastel::InterfaceLanguage::English));
+}
+
+const std::string kUnsupported = EnglishText(brastel::TextId::UnsupportedImage);
+const std::string kIsTheImage = EnglishText(brastel::TextId::ExportIsTheImage);
 
 void Warn(const std::string& message) {
   std::cerr << "brastel-tables: " << message << "\n";
@@ -101,10 +110,15 @@ int Export(const std::string& path, const std::string& format, const std::string
     std::cout << text;
     return std::cout.flush() ? 0 : Fail(kExitUnreadable, "cannot write the standard output");
   }
-  if (!brastel::WriteTableFile(output, text)) {
-    return Fail(kExitUnreadable, "cannot write " + output);
+  switch (brastel::WriteTableFile(output, text, document)) {
+    case brastel::TableWrite::Written:
+      return 0;
+    case brastel::TableWrite::IsTheImage:
+      return Fail(kExitUnreadable, output + ": " + kIsTheImage);
+    case brastel::TableWrite::NotWritten:
+      break;
   }
-  return 0;
+  return Fail(kExitUnreadable, "cannot write " + output);
 }
 
 int Refused(const std::string& file, const brastel::ImportRefusal& refusal) {
@@ -124,14 +138,13 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
   ImageDocument document;
   if (const int status = OpenImage(document, path, Unchecked::Refuse)) return status;
   document.KeepBackups(options.backup);
-  const std::optional<std::string> text = brastel::ReadTableFile(file);
-  if (!text) return Fail(kExitUnreadable, "cannot read " + file);
-  const brastel::TableReading reading = brastel::ReadTableText(*text);
-  if (reading.refusal) return Refused(file, *reading.refusal);
+  const std::optional<brastel::TableReading> reading = brastel::ReadTableFile(file);
+  if (!reading) return Fail(kExitUnreadable, "cannot read " + file);
+  if (reading->refusal) return Refused(file, *reading->refusal);
 
   const bool dryRun = options.dryRun;
   const brastel::ImportOutcome outcome = document.ImportTable(
-      reading.rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write,
+      reading->rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write,
       options.allowOverwrite);
   if (outcome.refusal) return Refused(file, *outcome.refusal);
   if (outcome.write == brastel::WriteOutcome::BackupFailed) {
@@ -215,9 +228,7 @@ int TestImage(const std::string& path, const std::string& code, std::string_view
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   brastel::UseBinaryStandardStreams();
   // Arguments as UTF-8 whatever the platform's own encoding, the program name first.
   std::vector<std::string> args = brastel::CommandLineArguments(argc, argv);
@@ -227,8 +238,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.footer(
       "Exit status: 0 done; 1 a file cannot be read or written; 2 the image is not supported; "
-      "3 import refused the table (nothing written); 64 a usage error. diff: 0 no difference, "
-      "1 differences, 2 trouble.");
+      "3 import refused the table (nothing written); 64 a usage error; 70 an internal error "
+      "(such as running out of memory). diff: 0 no difference, 1 differences, 2 trouble.");
 
   std::string image;
   std::string imageB;
@@ -287,4 +298,20 @@ int main(int argc, char** argv) {
   if (importing->parsed()) return Import(image, file, importOptions);
   if (diff->parsed()) return Diff(image, imageB, format);
   return TestImage(image, code, version);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every way out has a status --help names: what escapes a command is said, never thrown on
+  // to the runtime, which would abort without a word a script could read.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail(kExitInternal, "out of memory");
+  } catch (const std::exception& error) {
+    return Fail(kExitInternal, std::string("internal error: ") + error.what());
+  } catch (...) {
+    return Fail(kExitInternal, "internal error");
+  }
 }

@@ -64,6 +64,16 @@ TextId RuleText(ImportRule rule) {
       return TextId::RuleDescriptionInTables;
     case ImportRule::DescriptionOverData:
       return TextId::RuleDescriptionOverData;
+    case ImportRule::TooLarge:
+      return TextId::RuleTooLarge;
+    case ImportRule::DuplicateKey:
+      return TextId::RuleDuplicateKey;
+    case ImportRule::NumberTooLarge:
+      return TextId::RuleNumberTooLarge;
+    case ImportRule::TooManyMoves:
+      return TextId::RuleTooManyMoves;
+    case ImportRule::TooManyEffects:
+      return TextId::RuleTooManyEffects;
   }
   return TextId::RuleNotJson;
 }

@@ -48,6 +48,11 @@ enum class ImportRule {
   DescriptionInHeader,  // a descOffset inside the cartridge header
   DescriptionInTables,  // a descOffset inside the game's own tables
   DescriptionOverData,  // a descOffset over bytes that are not free space
+  TooLarge,            // the file is larger than values[0] MiB
+  DuplicateKey,        // a JSON object gives its key twice
+  NumberTooLarge,      // values[0] is a JSON number too large for any number type to hold
+  TooManyMoves,        // more move rows than the values[0] moves of a game
+  TooManyEffects,      // more contest-effect entries than the values[0] effects of a game
 };
 
 struct ImportRefusal {

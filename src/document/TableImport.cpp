@@ -67,6 +67,9 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
     if (digit < 0) return std::nullopt;
     value = std::min(kCeiling, value * base + digit);
   }
+  // Export never writes -0, and JSON's -0 reaches here as written: a sign that says nothing
+  // is more likely a slip than a zero, so it is refused rather than guessed at.
+  if (negative && value == 0) return std::nullopt;
   return negative ? -value : value;
 }
 

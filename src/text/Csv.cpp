@@ -18,80 +18,105 @@ std::size_t SkipLineEnd(std::string_view text, std::size_t p) {
 
 }  // namespace
 
-CsvReading ReadCsv(std::string_view text) {
-  CsvReading reading;
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+CsvReader::CsvReader(std::string_view text) : text_(text) {
+  if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
+}
 
-  int line = 1;
-  std::size_t p = 0;
-  while (p < text.size()) {
-    CsvRecord record;
-    reading.lines.push_back(line);
-    // One cell per pass; the record ends at a line end after a cell, or at the end of text.
-    while (true) {
-      std::string cell;
-      const int cellLine = line;
-      if (p < text.size() && text[p] == '"') {
-        ++p;
-        bool closed = false;
-        while (p < text.size()) {
-          const char c = text[p];
-          if (c == '"') {
-            if (p + 1 < text.size() && text[p + 1] == '"') {
-              cell += '"';
-              p += 2;
-              continue;
-            }
-            ++p;
-            closed = true;
-            break;
-          }
-          if (IsLineEnd(c)) {
-            // A line break inside a cell is kept as the text holds it.
-            const std::size_t next = SkipLineEnd(text, p);
-            cell.append(text.substr(p, next - p));
-            p = next;
-            ++line;
-            continue;
-          }
-          cell += c;
-          ++p;
-        }
-        if (!closed) {
-          reading.problem = CsvProblem::UnclosedQuote;
-          reading.problemLine = cellLine;
-          return reading;
-        }
-        if (p < text.size() && text[p] != ',' && !IsLineEnd(text[p])) {
-          reading.problem = CsvProblem::StrayQuote;
-          reading.problemLine = cellLine;
-          return reading;
-        }
-      } else {
-        const std::size_t start = p;
-        while (p < text.size() && text[p] != ',' && !IsLineEnd(text[p])) {
-          if (text[p] == '"') {
-            reading.problem = CsvProblem::StrayQuote;
-            reading.problemLine = cellLine;
-            return reading;
-          }
-          ++p;
-        }
-        cell.assign(text.substr(start, p - start));
-      }
-      record.push_back(std::move(cell));
-      if (p < text.size() && text[p] == ',') {
-        ++p;
+bool CsvReader::Fail(CsvProblem problem, int line) {
+  problem_ = problem;
+  problemLine_ = line;
+  inRecord_ = false;
+  return false;
+}
+
+bool CsvReader::NextRecord() {
+  std::string rest;
+  while (inRecord_) NextCell(rest);
+  if (problem_ != CsvProblem::None || p_ >= text_.size()) return false;
+  recordLine_ = line_;
+  inRecord_ = true;
+  return true;
+}
+
+void CsvReader::ReadQuotedCell(std::string& cell) {
+  ++p_;
+  while (p_ < text_.size()) {
+    const char c = text_[p_];
+    if (c == '"') {
+      if (p_ + 1 < text_.size() && text_[p_ + 1] == '"') {
+        cell += '"';
+        p_ += 2;
         continue;
       }
-      if (p < text.size()) {
-        p = SkipLineEnd(text, p);
-        ++line;
-      }
-      break;
+      ++p_;
+      return;
     }
-    reading.records.push_back(std::move(record));
+    if (IsLineEnd(c)) {
+      // A line break inside a cell is kept as the text holds it.
+      const std::size_t next = SkipLineEnd(text_, p_);
+      cell.append(text_.substr(p_, next - p_));
+      p_ = next;
+      ++line_;
+      continue;
+    }
+    cell += c;
+    ++p_;
   }
+  problem_ = CsvProblem::UnclosedQuote;
+}
+
+void CsvReader::ReadPlainCell(std::string& cell) {
+  const std::size_t start = p_;
+  while (p_ < text_.size() && text_[p_] != ',' && !IsLineEnd(text_[p_])) {
+    if (text_[p_] == '"') {
+      problem_ = CsvProblem::StrayQuote;
+      return;
+    }
+    ++p_;
+  }
+  cell.assign(text_.substr(start, p_ - start));
+}
+
+bool CsvReader::NextCell(std::string& cell) {
+  if (!inRecord_) return false;
+  cell.clear();
+  const int cellLine = line_;
+  const bool quoted = p_ < text_.size() && text_[p_] == '"';
+  if (quoted) {
+    ReadQuotedCell(cell);
+  } else {
+    ReadPlainCell(cell);
+  }
+  if (problem_ != CsvProblem::None) return Fail(problem_, cellLine);
+  if (quoted && p_ < text_.size() && text_[p_] != ',' && !IsLineEnd(text_[p_])) {
+    return Fail(CsvProblem::StrayQuote, cellLine);
+  }
+  if (p_ < text_.size() && text_[p_] == ',') {
+    ++p_;
+    return true;
+  }
+  // The record ends here: at a line end, or at the end of the text.
+  if (p_ < text_.size()) {
+    p_ = SkipLineEnd(text_, p_);
+    ++line_;
+  }
+  inRecord_ = false;
+  return true;
+}
+
+CsvReading ReadCsv(std::string_view text) {
+  CsvReading reading;
+  CsvReader csv(text);
+  std::string cell;
+  while (csv.NextRecord()) {
+    CsvRecord record;
+    while (csv.NextCell(cell)) record.push_back(cell);
+    if (csv.Problem() != CsvProblem::None) break;
+    reading.records.push_back(std::move(record));
+    reading.lines.push_back(csv.RecordLine());
+  }
+  reading.problem = csv.Problem();
+  reading.problemLine = csv.ProblemLine();
   return reading;
 }
 

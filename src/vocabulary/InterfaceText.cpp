@@ -156,6 +156,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::CouldNotWriteFile, "The file could not be written.",
      "Le fichier n'a pas pu \xEAtre \xE9"
      "crit."},
+    {TextId::ExportIsTheImage, "That is the image being read; choose another file.",
+     "C'est l'image en cours de lecture : choisissez un autre fichier."},
     {TextId::RefusalWithColumn, "{1}, column {2}: {3}.", "{1}, colonne {2} : {3}."},
     {TextId::RefusalWithoutColumn, "{1}: {2}.", "{1} : {2}."},
     {TextId::PlaceFile, "The file", "Le fichier"},
@@ -294,6 +296,16 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::KeepBackup, "Keep a &Backup Before Saving", "Garder une &copie avant de sauvegarder"},
     {TextId::BackupFailedQuestion, "A backup of {1} could not be made. Save anyway?",
      "Aucune copie de {1} n'a pu \xEAtre faite. Sauvegarder quand m\xEAme ?"},
+    {TextId::RuleTooLarge, "it is larger than {1} MiB, far more than any move table",
+     "il d\xE9passe {1} Mio, bien plus que toute table d'attaques"},
+    {TextId::RuleDuplicateKey, "the key appears twice in one object",
+     "la cl\xE9 appara\xEEt deux fois dans un m\xEAme objet"},
+    {TextId::RuleNumberTooLarge, "'{1}' is too large a number to read",
+     "\xAB {1} \xBB est un nombre trop grand pour \xEAtre lu"},
+    {TextId::RuleTooManyMoves, "the table gives more moves than the {1} a game has",
+     "la table donne plus d'attaques que les {1} d'un jeu"},
+    {TextId::RuleTooManyEffects, "the table gives more contest effects than the {1} a game has",
+     "la table donne plus d'effets de concours que les {1} d'un jeu"},
 }};
 
 constexpr bool EntriesFollowTextIdOrder() {

@@ -108,6 +108,7 @@ enum class TextId {
   ImportRefused,
   CouldNotReadFile,
   CouldNotWriteFile,
+  ExportIsTheImage,
   RefusalWithColumn,
   RefusalWithoutColumn,
   PlaceFile,
@@ -175,8 +176,13 @@ enum class TextId {
   WhatImportEffects,
   KeepBackup,
   BackupFailedQuestion,
+  RuleTooLarge,
+  RuleDuplicateKey,
+  RuleNumberTooLarge,
+  RuleTooManyMoves,
+  RuleTooManyEffects,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::BackupFailedQuestion) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::RuleTooManyEffects) + 1;
 
 // The entry's text in language (empty for every entry in Spanish).
 const std::string& InterfaceText(TextId id, InterfaceLanguage language);

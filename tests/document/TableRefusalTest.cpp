@@ -6,6 +6,7 @@
 
 #include "TableTestSupport.h"
 #include "document/ImportRefusal.h"
+#include "image/MoveRecords.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel::testing {
@@ -47,6 +48,22 @@ std::function<std::string(OpenImage&)> JsonTable(std::function<void(Json&)> edit
 
 std::function<std::string(OpenImage&)> Text(std::string text) {
   return [text](OpenImage&) { return text; };
+}
+
+// A CSV table of the index column alone: the header, then a row for each index.
+std::string IndexRows(int rows) {
+  std::string text = "index\r\n";
+  for (int i = 0; i < rows; ++i) text += std::to_string(i % kMoveCount) + "\r\n";
+  return text;
+}
+
+// A JSON table whose list holds an entry for each index.
+std::string JsonEntries(const char* list, int entries, int indexes) {
+  std::string text = std::string("{\"") + list + "\": [";
+  for (int i = 0; i < entries; ++i) {
+    text += (i > 0 ? ", " : "") + std::string("{\"index\": ") + std::to_string(i % indexes) + "}";
+  }
+  return text + "]}";
 }
 
 using enum ImportRule;
@@ -179,6 +196,47 @@ const RefusalCase kCases[] = {
      NotText, "name", P::Move, 3},
     {"a JSON move without an index", false, Text(R"({"moves": [{"power": 40}]})"), Empty, "index",
      P::MoveEntry, 1},
+    {"a list where a move's number belongs", false,
+     Text(R"({"moves": [{"index": 3, "power": [40]}]})"), NotNumber, "power", P::Move, 3},
+    {"an object where a move's text belongs", false,
+     Text(R"({"moves": [{"index": 3, "name": {"text": "A"}}]})"), NotText, "name", P::Move, 3},
+    {"a move after values of the dump's keys, which are skipped whatever they hold", false,
+     Text(R"({"offsets": [[{"moves": [1]}]], "caption": {"moves": 2},)"
+          R"( "moves": [{"index": 3, "power": 300}]})"),
+     OutOfRange, "power", P::Move, 3},
+    // What a JSON object or a table may give only once.
+    {"a key given twice in a move", false,
+     Text(R"({"moves": [{"index": 3, "power": 81, "power": 82}]})"), DuplicateKey, "power", P::Move,
+     3},
+    {"a key given twice before the move's index", false,
+     Text(R"({"moves": [{"power": 81, "power": 82, "index": 3}]})"), DuplicateKey, "power", P::Move,
+     3},
+    {"a key given twice in a contest effect", false,
+     Text(R"({"contestEffects": [{"index": 5, "jam": 1, "jam": 2}]})"), DuplicateKey, "jam",
+     P::Effect, 5},
+    {"two lists of moves", false,
+     Text(R"({"moves": [{"index": 3, "power": 81}], "moves": [{"index": 3, "power": 82}]})"),
+     DuplicateKey, "moves", P::File, 0},
+    {"a key of the dump given twice", false, Text(R"({"caption": "A", "caption": "B"})"),
+     DuplicateKey, "caption", P::File, 0},
+    {"more rows than a game has moves", false, Text(IndexRows(kMoveCount + 1)), TooManyMoves, "",
+     P::Row, kMoveCount + 2},
+    {"more JSON moves than a game has", false,
+     Text(JsonEntries("moves", kMoveCount + 1, kMoveCount)), TooManyMoves, "", P::MoveEntry,
+     kMoveCount + 1},
+    {"more contest effects than a game has", false,
+     Text(JsonEntries("contestEffects", kContestEffectCount + 1, kContestEffectCount)),
+     TooManyEffects, "", P::EffectEntry, kContestEffectCount + 1},
+    // Numbers the JSON parser cannot hold.
+    {"a move's number too large to read", false,
+     Text(R"({"moves": [{"index": 3, "power": 1e999}]})"), NumberTooLarge, "power", P::Move, 3},
+    {"a move's number too large to read before its index", false,
+     Text(R"({"moves": [{"power": -1e999, "index": 3}]})"), NumberTooLarge, "power", P::MoveEntry,
+     1},
+    {"a number too large to read in a key of the dump", false, Text(R"({"caption": 1e999})"),
+     NumberTooLarge, "caption", P::File, 0},
+    {"a number too large to read inside a key of the dump", false,
+     Text(R"({"offsets": [1, [2, 1e999]]})"), NumberTooLarge, "offsets", P::File, 0},
 };
 
 class TableRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
@@ -228,6 +286,12 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
        "same value or leave one of the two columns out.",
        "Ligne 9 (attaque 7), colonne typeName : elle ne s'accorde pas avec la colonne type (11) ; "
        "donnez-leur la m\xEAme valeur ou retirez l'une des deux colonnes."},
+      {{P::Move, 3, -1, "power", DuplicateKey, {}},
+       "Move 3, column power: the key appears twice in one object.",
+       "Attaque 3, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme objet."},
+      {{P::File, 0, -1, "", TooLarge, {"16"}},
+       "The file: it is larger than 16 MiB, far more than any move table.",
+       "Le fichier : il d\xE9passe 16 Mio, bien plus que toute table d'attaques."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RefusalText(c.refusal, InterfaceLanguage::English), c.english);

@@ -7,6 +7,9 @@ import csv
 import hashlib
 import io
 import json
+import os
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -14,10 +17,31 @@ from pathlib import Path
 
 # The tool, after the program that runs it when it was built for another system (Wine).
 TOOL = sys.argv[1:]
+# Limits set on the tool's own process and its memory measured: only when it runs natively.
+NATIVE = len(TOOL) == 1
+# AddressSanitizer reserves terabytes of address space, so no limit on it can be set.
+SANITIZED = NATIVE and b"libasan" in Path(TOOL[0]).read_bytes()
+
+MiB = 1 << 20
 
 
-def run(*args):
-    return subprocess.run([*TOOL, *args], capture_output=True, text=True, encoding="utf-8")
+def run(*args, limits=()):
+    def set_limits():
+        # A file past its limit fails to grow (EFBIG) instead of ending the process.
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        for which, value in limits:
+            resource.setrlimit(which, (value, resource.getrlimit(which)[1]))
+    return subprocess.run([*TOOL, *args], capture_output=True, text=True, encoding="utf-8",
+                          preexec_fn=set_limits if limits else None)
+
+
+def peak_memory(*args):
+    """The exit status and the largest resident memory of one run, in bytes."""
+    with tempfile.TemporaryFile() as errors:
+        child = subprocess.Popen([*TOOL, *args], stdout=subprocess.DEVNULL, stderr=errors)
+        _, status, usage = os.wait4(child.pid, 0)
+        child.returncode = os.waitstatus_to_exitcode(status)
+    return child.returncode, usage.ru_maxrss * 1024
 
 
 def check(condition, what):
@@ -110,8 +134,33 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
                           "description", "contestEffect", "contestType"], "CSV header")
     check(len(rows) == 355 and rows[34][header.index("name")] == "MOVE34", "CSV rows")
 
-    # Import of the table as exported changes nothing and opens no write.
+    # Export never replaces the image it reads, by whatever name or link it is given.
     before = digest(emerald)
+    hard_link = str(Path(folder) / "hard.gba")
+    os.link(emerald, hard_link)
+    soft_link = str(Path(folder) / "soft.csv")
+    os.symlink(emerald, soft_link)
+    for target in [emerald, str(Path(folder) / "." / "emerald.gba"), hard_link, soft_link]:
+        result = run("export", emerald, "-o", target)
+        check(result.returncode == 1, "export onto the image as %s: exit code" % target)
+        check(result.stderr == "brastel-tables: %s: That is the image being read; choose another"
+              " file.\n" % target, "export onto the image as %s: message" % target)
+    check(digest(emerald) == before, "export onto the image leaves it as it was")
+    os.remove(hard_link)
+    os.remove(soft_link)
+
+    # An export the file system stops halfway, as a full disk would, leaves the table that was
+    # there whole and nothing beside it.
+    if NATIVE:
+        table_bytes = Path(table_path).read_bytes()
+        names = sorted(os.listdir(folder))
+        result = run("export", emerald, "--format", "json", "-o", table_path,
+                     limits=[(resource.RLIMIT_FSIZE, 16384)])
+        check(result.returncode == 1 and "cannot write" in result.stderr, "export to a full disk")
+        check(Path(table_path).read_bytes() == table_bytes, "a full disk leaves the old table")
+        check(sorted(os.listdir(folder)) == names, "a full disk leaves no file beside it")
+
+    # Import of the table as exported changes nothing and opens no write.
     result = run("import", emerald, table_path)
     check(result.returncode == 0 and "moves changed: 0" in result.stdout, "import unchanged")
     check(digest(emerald) == before, "import unchanged leaves the bytes")
@@ -165,6 +214,71 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(digest(emerald) == after, "a refused import writes nothing")
     check(run("import", emerald, str(Path(folder) / "missing.csv")).returncode == 1,
           "missing table")
+
+    # Hostile tables are refused with a sentence, never a crash, and write nothing.
+    hostile_path = str(Path(folder) / "hostile.json")
+    for text, sentence in [
+            ('{"caption": 1e999}', "The file, column caption: '1e999' is too large a number to read."),
+            ('{"moves": [{"index": 33, "power": 81, "power": 82}]}',
+             "Move 33, column power: the key appears twice in one object."),
+            ('{"moves": [{"index": 33, "power": 81}], "moves": [{"index": 33, "power": 82}]}',
+             "The file, column moves: the key appears twice in one object."),
+            ('{"moves": [{"index": 33, "power": 18446744073709551697}]}',
+             "Move 33, column power: 18446744073709551697 is outside 0 to 255.")]:
+        Path(hostile_path).write_text(text, encoding="utf-8")
+        result = run("import", emerald, hostile_path)
+        check(result.returncode == 3, "hostile table %s: exit code" % text)
+        check(sentence in result.stderr, "hostile table %s: message" % text)
+    large_path = str(Path(folder) / "large.csv")
+    with open(large_path, "wb") as large:
+        large.write(b"index,power\r\n33,40\r\n")
+        large.truncate(16 * MiB + 1)
+    result = run("import", emerald, large_path)
+    check(result.returncode == 3, "a table over 16 MiB: exit code")
+    check("The file: it is larger than 16 MiB, far more than any move table." in result.stderr,
+          "a table over 16 MiB: message")
+    check(digest(emerald) == after, "hostile tables write nothing")
+
+    # A table of 16 MiB costs a small multiple of its size in memory, however many rows,
+    # cells or entries it packs in: blank rows are skipped as they are read, and rows past the
+    # 354 moves are refused.
+    if NATIVE:
+        header = b"index,power\r\n33,40\r\n"
+        padded = {
+            "empty lines": header + b"\n" * (16 * MiB - len(header)),
+            "commas": header + b"," * (16 * MiB - len(header)),
+            "rows of a comma": header + b",\n" * ((16 * MiB - len(header)) // 2),
+            "rows of an index": b"index\n" + b"0\n" * ((16 * MiB - 6) // 2),
+            "entries of an index": b'{"moves": [' + b'{"index": 0}, ' * (16 * MiB // 14) + b"]}",
+        }
+        small_path = str(Path(folder) / "small.csv")
+        Path(small_path).write_bytes(header)
+        status, baseline = peak_memory("import", emerald, small_path, "--dry-run")
+        check(status == 0, "a small table to measure memory by")
+        for what, text in padded.items():
+            Path(large_path).write_bytes(text)
+            status, peak = peak_memory("import", emerald, large_path, "--dry-run")
+            check(status in (0, 3), "a table of %s: exit code %d" % (what, status))
+            check(peak < baseline + 4 * len(text),
+                  "a table of %s took %d MiB" % (what, (peak - baseline) // MiB))
+
+    # Running out of memory is an internal error with its own status, not an abort: the
+    # address space is held to just what a small import needs, so that reading a large table
+    # cannot have its memory.
+    if NATIVE and not SANITIZED:
+        Path(large_path).write_bytes(b"index,power\r\n33,40\r\n" + b"\n" * (15 * MiB))
+        def small_import_fits(limit):
+            return run("import", emerald, small_path, "--dry-run",
+                       limits=[(resource.RLIMIT_AS, limit)]).returncode == 0
+        low, high = 0, 4096 * MiB
+        check(small_import_fits(high), "a small import within 4 GiB of address space")
+        while high - low > MiB:
+            middle = (low + high) // 2
+            low, high = (low, middle) if small_import_fits(middle) else (middle, high)
+        result = run("import", emerald, large_path, "--dry-run",
+                     limits=[(resource.RLIMIT_AS, high + 4 * MiB)])
+        check(result.returncode == 70, "out of memory: exit code %d" % result.returncode)
+        check(result.stderr == "brastel-tables: out of memory\n", "out of memory: message")
     check(run("import", str(Path(folder) / "missing.gba"), table_path).returncode == 1,
           "missing image")
     check(run("import", unknown, table_path).returncode == 2, "import into an unsupported image")

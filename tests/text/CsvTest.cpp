@@ -92,6 +92,37 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"a problem after a cell of several lines", "\"1\n2\n3\",\"x\"y\r\n",
                     CsvProblem::StrayQuote, 3}));
 
+TEST(CsvReaderTest, ANewRecordSkipsWhatIsLeftOfTheLastOneLineBreaksInCellsIncluded) {
+  CsvReader csv("a,\"skipped\r\ncell\",c\r\nd,e\r\n\"f\"\r\n");
+  std::string cell;
+  ASSERT_TRUE(csv.NextRecord());
+  ASSERT_TRUE(csv.NextCell(cell));
+  EXPECT_EQ(cell, "a");
+  ASSERT_TRUE(csv.NextRecord());
+  EXPECT_EQ(csv.RecordLine(), 3);
+  ASSERT_TRUE(csv.NextCell(cell));
+  EXPECT_EQ(cell, "d");
+  ASSERT_TRUE(csv.NextCell(cell));
+  EXPECT_EQ(cell, "e");
+  EXPECT_FALSE(csv.NextCell(cell));
+  ASSERT_TRUE(csv.NextRecord());
+  ASSERT_TRUE(csv.NextCell(cell));
+  EXPECT_EQ(cell, "f");
+  EXPECT_FALSE(csv.NextRecord());
+  EXPECT_EQ(csv.Problem(), CsvProblem::None);
+}
+
+TEST(CsvReaderTest, AProblemInTheCellsSkippedStillStopsTheReading) {
+  CsvReader csv("a,b\"c\r\nd\r\n");
+  std::string cell;
+  ASSERT_TRUE(csv.NextRecord());
+  ASSERT_TRUE(csv.NextCell(cell));
+  EXPECT_FALSE(csv.NextRecord());
+  EXPECT_EQ(csv.Problem(), CsvProblem::StrayQuote);
+  EXPECT_EQ(csv.ProblemLine(), 1);
+  EXPECT_FALSE(csv.NextCell(cell));
+}
+
 TEST(CsvWriteTest, QuotesACellOnlyWhenItMustAndDoublesItsQuotes) {
   EXPECT_EQ(CsvCell("plain"), "plain");
   EXPECT_EQ(CsvCell(""), "");

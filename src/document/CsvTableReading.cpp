@@ -1,0 +1,105 @@
+#include "document/CsvTableReading.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "image/MoveRecords.h"
+#include "text/Csv.h"
+
+namespace brastel {
+
+namespace {
+
+TableReading CsvProblemReading(const CsvReader& csv) {
+  return RefusedReading(ImportPlace::Line, csv.ProblemLine(), "",
+                        csv.Problem() == CsvProblem::UnclosedQuote ? ImportRule::UnclosedQuote
+                                                                   : ImportRule::StrayQuote);
+}
+
+// The header row: where each named column stands. An unnamed column (spreadsheets add empty
+// ones at the end) must stay empty in every row; only its place is kept, so that a header of
+// a million commas costs nothing.
+struct CsvHeader {
+  std::vector<std::pair<std::size_t, MoveColumn>> named;  // by position, left to right
+  std::size_t cells = 0;
+  // One past the last named column: a row must reach it.
+  std::size_t NamedEnd() const { return named.empty() ? 0 : named.back().first + 1; }
+};
+
+}  // namespace
+
+TableReading ReadCsvTable(std::string_view text) {
+  CsvReader csv(text);
+  std::string cell;
+  if (!csv.NextRecord()) {
+    if (csv.Problem() != CsvProblem::None) return CsvProblemReading(csv);
+    return RefusedReading(ImportPlace::File, 0, "", ImportRule::NoIndexColumn);
+  }
+
+  CsvHeader header;
+  std::array<bool, kMoveColumnCount> seen{};
+  while (csv.NextCell(cell)) {
+    const std::size_t position = header.cells++;
+    if (cell.empty()) continue;
+    const std::optional<MoveColumn> column = FindMoveColumn(cell);
+    if (!column) return RefusedReading(ImportPlace::Row, 1, cell, ImportRule::UnknownColumn);
+    bool& already = seen[static_cast<std::size_t>(*column)];
+    if (already) return RefusedReading(ImportPlace::Row, 1, cell, ImportRule::DuplicateColumn);
+    already = true;
+    header.named.emplace_back(position, *column);
+  }
+  if (csv.Problem() != CsvProblem::None) return CsvProblemReading(csv);
+  if (!seen[static_cast<std::size_t>(MoveColumn::Index)]) {
+    return RefusedReading(ImportPlace::Row, 1, "", ImportRule::NoIndexColumn);
+  }
+
+  TableReading reading;
+  reading.rows.format = TableFormat::Csv;
+  int rowNumber = 1;
+  // One row, emptied for each record: most records of a padded file are blank, and making a
+  // row of every column for each of them would cost more than reading them.
+  MoveRow row;
+  while (csv.NextRecord()) {
+    ++rowNumber;
+    for (const auto& [position, column] : header.named) {
+      row.cells[static_cast<std::size_t>(column)].reset();
+    }
+    row.number = rowNumber;
+    std::size_t cells = 0;
+    auto next = header.named.begin();
+    bool blank = true;
+    // The first value outside the named columns: in an unnamed column, or past the header.
+    std::optional<std::size_t> stray;
+    while (csv.NextCell(cell)) {
+      const std::size_t position = cells++;
+      if (!cell.empty()) blank = false;
+      if (next != header.named.end() && next->first == position) {
+        row.cells[static_cast<std::size_t>(next->second)] = std::move(cell);
+        ++next;
+      } else if (!cell.empty() && !stray) {
+        stray = position;
+      }
+    }
+    if (csv.Problem() != CsvProblem::None) return CsvProblemReading(csv);
+    // A row of empty cells is what a spreadsheet writes for a row left blank.
+    if (blank) continue;
+    if (stray && *stray < header.cells) {
+      return RefusedReading(ImportPlace::Row, rowNumber, "", ImportRule::UnnamedColumn);
+    }
+    if (stray || cells < header.NamedEnd()) {
+      return RefusedReading(ImportPlace::Row, rowNumber, "", ImportRule::CellCount,
+                            {std::to_string(cells), std::to_string(header.cells)});
+    }
+    if (reading.rows.moves.size() == static_cast<std::size_t>(kMoveCount)) {
+      return RefusedReading(ImportPlace::Row, rowNumber, "", ImportRule::TooManyMoves,
+                            {std::to_string(kMoveCount)});
+    }
+    reading.rows.moves.push_back(std::move(row));
+  }
+  if (csv.Problem() != CsvProblem::None) return CsvProblemReading(csv);
+  return reading;
+}
+
+}  // namespace brastel
