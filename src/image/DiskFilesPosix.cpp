@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <vector>
+#include <string_view>
 
 #include "image/ByteSource.h"
 #include "image/FilePath.h"
+#include "image/FileReplacement.h"
 
 namespace brastel {
 
@@ -98,39 +98,7 @@ class PosixFiles final : public ImageFiles {
   }
 
   bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override {
-    // A new file beside the target, so that the rename stays on one file system and so is
-    // atomic: the path names the old file or the whole new one, never half of it.
-    std::vector<char> temp(path.begin(), path.end());
-    const std::string suffix = ".XXXXXX";
-    temp.insert(temp.end(), suffix.begin(), suffix.end());
-    temp.push_back('\0');
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, NewFileMode(path)) == 0;
-    for (std::size_t done = 0; ok && done < size;) {
-      const ssize_t wrote = ::write(fd, data + done, size - done);
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0)
-        ok = false;
-      else
-        done += static_cast<std::size_t>(wrote);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.data(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.data());
-    return ok;
-  }
-
- private:
-  // A replaced file keeps its permissions; a new one gets what the user's umask gives any
-  // new file, not mkstemp's owner-only mode.
-  static mode_t NewFileMode(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return ReplaceFileWith(path, std::string_view(reinterpret_cast<const char*>(data), size));
   }
 };
 

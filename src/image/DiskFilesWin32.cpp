@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "image/ByteSource.h"
 #include "image/FilePath.h"
+#include "image/FileReplacement.h"
 
 namespace brastel {
 
@@ -165,28 +167,7 @@ class Win32Files final : public ImageFiles {
   }
 
   bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override {
-    const std::wstring wide = Wide(path);
-    if (wide.empty()) return false;
-    // A new file beside the target, renamed over it once whole: the path names the old file
-    // or the whole new one, never half of it.
-    const std::wstring temp = wide + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(::GetTickCount64());
-    const HANDLE handle = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < size;) {
-      DWORD wrote = 0;
-      const auto chunk = static_cast<DWORD>(std::min(size - done, kMaxTransfer));
-      ok = ::WriteFile(handle, data + done, chunk, &wrote, nullptr) && wrote > 0;
-      done += wrote;
-    }
-    ok = ::FlushFileBuffers(handle) && ok;
-    ok = ::CloseHandle(handle) && ok;
-    ok = ok && ::MoveFileExW(temp.c_str(), wide.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) ::DeleteFileW(temp.c_str());
-    return ok;
+    return ReplaceFileWith(path, std::string_view(reinterpret_cast<const char*>(data), size));
   }
 };
 
