@@ -92,7 +92,9 @@ void DriveEditor(Input& in, brastel::MemoryFiles& files, const brastel::Supporte
   form.Open1->UserClick();
   Check(document.Game() == expected, "identification");
   const bool supported = expected != nullptr;
-  Check(form.Save1->Enabled() == supported, "Save enabled only with a supported image");
+  // An image whose tables fail the opening's check is shown read-only.
+  Check(form.Save1->Enabled() == (supported && !document.IsReadOnly()),
+        "Save enabled only with a supported, writable image");
   Check(form.MoveListBox->ItemCount() == (supported ? brastel::kMoveCount : 0), "list",
         form.MoveListBox->ItemCount());
   if (supported) brastel::fuzz::CheckLoaded(files, document.Image());
