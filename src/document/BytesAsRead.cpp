@@ -18,18 +18,20 @@ void BytesAsRead::Take(RomInStream& in, std::vector<ByteRange> ranges) {
     auto it = blocks_.upper_bound(begin);
     if (it != blocks_.begin()) {
       const auto before = std::prev(it);
-      if (before->first + before->second.size() >= begin) it = before;
+      if (before->first + before->second.size >= begin) it = before;
     }
     while (it != blocks_.end() && it->first <= end) {
       begin = std::min(begin, it->first);
-      end = std::max(end, it->first + static_cast<std::uint32_t>(it->second.size()));
+      end = std::max(end, it->first + static_cast<std::uint32_t>(it->second.size));
       it = blocks_.erase(it);
     }
     const std::uint64_t last = std::min<std::uint64_t>(end, size);
     if (last <= begin) continue;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(last - begin));
-    bytes.resize(in.ReadAt(begin, bytes.data(), bytes.size()));
-    if (!bytes.empty()) blocks_.emplace(begin, std::move(bytes));
+    Block block;
+    block.bytes =
+        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(last - begin));
+    block.size = in.ReadAt(begin, block.bytes.get(), static_cast<std::size_t>(last - begin));
+    if (block.size > 0) blocks_.emplace(begin, std::move(block));
   }
 }
 
@@ -39,8 +41,8 @@ bool BytesAsRead::Copy(std::uint32_t offset, std::size_t count, std::uint8_t* ou
   if (it == blocks_.begin()) return false;
   --it;
   const std::uint64_t from = offset - it->first;
-  if (from + count > it->second.size()) return false;
-  std::memcpy(out, it->second.data() + from, count);
+  if (from + count > it->second.size) return false;
+  std::memcpy(out, it->second.bytes.get() + from, count);
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "image/OwnedBytes.h"
@@ -23,8 +24,13 @@ class BytesAsRead {
   bool Copy(std::uint32_t offset, std::size_t count, std::uint8_t* out) const;
 
  private:
+  struct Block {
+    // Not value-initialised: every byte is read from the file before it is kept.
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+  };
   // Disjoint blocks: first offset -> bytes.
-  std::map<std::uint32_t, std::vector<std::uint8_t>> blocks_;
+  std::map<std::uint32_t, Block> blocks_;
 };
 
 }  // namespace brastel
