@@ -383,6 +383,12 @@ void TMainForm::ImportMoves1Click() {
     refused(*planned.refusal);
     return;
   }
+  // A plan the image cannot take (a file that ends inside its tables) is told before the
+  // question, which would otherwise ask about a write that cannot happen.
+  if (planned.write == WriteOutcome::Refused) {
+    ShowWriteOutcome(planned.write);
+    return;
+  }
   const std::string moves = std::to_string(planned.MovesChanged());
   const std::string effects = std::to_string(planned.EffectsChanged());
   if (planned.MovesChanged() == 0 && planned.EffectsChanged() == 0) {
