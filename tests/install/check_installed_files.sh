@@ -21,9 +21,10 @@ icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 for program in brastel brastel-tables; do
   [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] ||
     fail "$prefix/bin/$program is not installed as a program"
-  page=$prefix/share/man/man1/$program.1
+  page=$prefix/share/man/man1/$program.1.gz
   [ -f "$page" ] || fail "no manual page $page"
-  grep -q "^\.TH .*\"Brastel $version\"" "$page" || fail "$page does not name version $version"
+  zcat "$page" | grep -q "^\.TH .*\"Brastel $version\"" ||
+    fail "$page does not name version $version"
 done
 for file in "$desktop" "$metainfo" "$icon"; do
   [ -f "$file" ] || fail "$file is not installed"
