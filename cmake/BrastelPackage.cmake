@@ -3,7 +3,9 @@
 # scripts/package builds a Release tree without tests and makes the package.
 set(CPACK_PACKAGE_NAME brastel)
 set(CPACK_PACKAGE_VENDOR "The Brastel developers")
-set(CPACK_PACKAGE_CONTACT "The Brastel developers" CACHE STRING
+# Debian's policy wants a name and an address here; docs/package/changelog names the same.
+set(CPACK_PACKAGE_CONTACT "The Brastel developers <brastel-editor@users.noreply.github.com>"
+  CACHE STRING
   "The maintainer named in the packages")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor of the move tables of Pokémon GBA game images")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -13,7 +15,9 @@ LeafGreen, in their English and French releases: battle data, move
 flags, names, descriptions and contest data. Save writes the selected
 move in place, touching no byte it does not own.
 .
-brastel-tables prints the tables of an image as JSON.")
+brastel-tables dumps the tables of an image as JSON, exports them to CSV
+or JSON for a spreadsheet, imports an edited table back (with a dry run
+first) and shows the differences between two images.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

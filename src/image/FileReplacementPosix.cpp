@@ -53,8 +53,12 @@ int CreateBeside(const std::filesystem::path& target, mode_t mode, std::string& 
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = PathString(folder / ("." + PathString(target.filename()) + ".brastel-" +
-                                std::to_string(::getpid()) + "-" + std::to_string(serial++)));
+    // Appended to, not "." + ...: GCC 12 at -O3 takes inserting before a moved string for an
+    // overlapping copy and warns.
+    std::string leaf = ".";
+    leaf += PathString(target.filename());
+    leaf += ".brastel-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    name = PathString(folder / leaf);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -28,7 +28,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         continue;
       }
       if (argument == "-h" || argument == "--help") return Only(CommandLine::Action::ShowHelp);
-      if (argument == "-V" || argument == "--version") {
+      // -V stays: earlier releases printed the version with it.
+      if (argument == "-v" || argument == "-V" || argument == "--version") {
         return Only(CommandLine::Action::ShowVersion);
       }
       return Misuse("unknown option '" + argument + "'");
@@ -42,13 +43,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText() {
-  return "Usage: brastel [OPTION] [FILE]\n"
+  return "Usage: brastel [OPTIONS] [FILE]\n"
          "Edits the move tables of a Game Boy Advance image of a generation III "
          "Pok\xC3\xA9mon game.\n"
          "With FILE, the window opens it at start, as File > Open would.\n"
          "\n"
          "  -h, --help     show this help and exit\n"
-         "  -V, --version  show the version and exit\n";
+         "  -v, --version  show the version and exit\n"
+         "  --             take every argument after it as a file name\n";
 }
 
 }  // namespace brastel::qt

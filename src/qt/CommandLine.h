@@ -1,5 +1,5 @@
 #pragma once
-// The command line of brastel: `brastel [FILE]`, `--help`, `--version`.
+// The command line of brastel: `brastel [OPTIONS] [FILE]`, with --help and --version.
 
 #include <optional>
 #include <string>

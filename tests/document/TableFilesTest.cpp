@@ -41,8 +41,10 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 // A table of move 33's power, filled up to size bytes with white space.
 Bytes PaddedTable(std::uintmax_t size) {
   const std::string table = R"({"moves": [{"index": 33, "power": 40}]})";
-  Bytes bytes(table.begin(), table.end());
-  bytes.resize(static_cast<std::size_t>(size), ' ');
+  // Filled first and the table copied over: GCC 12 at -O3 sees the copy of a growing vector
+  // run past its end.
+  Bytes bytes(static_cast<std::size_t>(size), ' ');
+  std::copy(table.begin(), table.end(), bytes.begin());
   return bytes;
 }
 

@@ -110,7 +110,9 @@ const std::vector<OneCell>& OneCellEdits() {
          t.DropColumn("flags");
          for (const char* key :
               {"contact", "protect", "magicCoat", "snatch", "mirrorMove", "kingsRock"}) {
-           t.Cell(42, key) = t.Cell(42, key) == "1" ? "0" : "1";
+           // A new string moved in: GCC 12 at -O3 takes assigning a literal for an
+           // overlapping copy.
+           t.Cell(42, key) = std::string(t.Cell(42, key) == "1" ? "0" : "1");
          }
        },
        [](const MoveClass& b, const MoveClass& m) {

@@ -158,8 +158,9 @@ const RefusalCase kCases[] = {
      SharesDescription, "description", P::Row, 53},
     // Contests.
     {"a contest value for a game without contests", true,
-     Csv([](CsvTable& t) { t.Cell(3, "contestType") = "1"; }), NoContests, "contestType", P::Row,
-     5},
+     // A new string moved in: GCC 12 at -O3 takes assigning a literal for an overlapping copy.
+     Csv([](CsvTable& t) { t.Cell(3, "contestType") = std::string("1"); }), NoContests,
+     "contestType", P::Row, 5},
     {"a contest effect for a game without contests", true,
      Text(R"({"contestEffects": [{"index": 1, "appeal": 2}]})"), NoContests, "", P::Effect, 1},
     {"a contest-effect description, which is never written", false,

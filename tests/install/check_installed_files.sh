@@ -21,9 +21,10 @@ icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 for program in brastel brastel-tables; do
   [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] ||
     fail "$prefix/bin/$program is not installed as a program"
-  page=$prefix/share/man/man1/$program.1
+  page=$prefix/share/man/man1/$program.1.gz
   [ -f "$page" ] || fail "no manual page $page"
-  grep -q "^\.TH .*\"Brastel $version\"" "$page" || fail "$page does not name version $version"
+  zcat "$page" | grep -q "^\.TH .*\"Brastel $version\"" ||
+    fail "$page does not name version $version"
 done
 for file in "$desktop" "$metainfo" "$icon"; do
   [ -f "$file" ] || fail "$file is not installed"
@@ -40,12 +41,31 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
   fail "the metainfo does not launch $id.desktop"
 grep -q "<svg" "$icon" || fail "$icon is not an SVG image"
 
+# Debian's policy: the licence in machine-readable form, the changelog gzipped without a
+# timestamp and naming this version first, and the README beside them.
+doc=$prefix/share/doc/brastel
+head -n1 "$doc/copyright" 2>/dev/null |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "$doc/copyright is missing or not in the machine-readable format"
+grep -qx 'License: Expat' "$doc/copyright" || fail "$doc/copyright does not give the licence"
+gzip -t "$doc/changelog.gz" 2>/dev/null || fail "$doc/changelog.gz is missing or not gzip"
+[ "$(od -An -tu4 -j4 -N4 "$doc/changelog.gz" | tr -d ' ')" = 0 ] ||
+  fail "$doc/changelog.gz keeps a timestamp"
+zcat "$doc/changelog.gz" | head -n1 | grep -q "^brastel ($version) " ||
+  fail "$doc/changelog.gz does not start with version $version"
+[ -f "$doc/README.md" ] || fail "$doc/README.md is not installed"
+
 # A package's own checks and a user's terminal may have no display: --version needs none, and
 # without one the editor says how to start it and fails.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 printed=$("${nodisplay[@]}" "$prefix/bin/brastel" --version) || fail "brastel --version failed"
 [ "$printed" = "brastel $version" ] ||
   fail "brastel --version printed '$printed', not 'brastel $version'"
+printed=$("${nodisplay[@]}" "$prefix/bin/brastel" -v) || fail "brastel -v failed"
+[ "$printed" = "brastel $version" ] || fail "brastel -v printed '$printed'"
+"${nodisplay[@]}" "$prefix/bin/brastel" --help | grep -q '^Usage: brastel \[OPTIONS\] \[FILE\]' ||
+  fail "brastel --help does not show its usage"
+"$prefix/bin/brastel-tables" --help >/dev/null || fail "brastel-tables --help failed"
 if message=$("${nodisplay[@]}" "$prefix/bin/brastel" 2>&1); then
   fail "brastel without a display exited 0"
 fi

@@ -3,7 +3,8 @@
 # Depends name the libraries the programs link and are all met on this machine (so that
 # `apt install ./PACKAGE` would work here), it holds only files under /usr with stripped
 # programs, and, unpacked into a temporary root, its files and programs pass
-# check_installed_files.sh.
+# check_installed_files.sh; lintian finds nothing to warn about, and the manual pages format
+# under man and document every option and subcommand of the programs' --help.
 #   check_package.sh PACKAGE.deb
 set -euo pipefail
 
@@ -56,4 +57,21 @@ for program in brastel brastel-tables; do
   file -b "$root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 bash "$(dirname "$0")/check_installed_files.sh" "$root/usr" "$version"
+
+# What a distribution checks first: lintian with no error and no warning (an accepted tag is
+# overridden in the package, with the reason beside it).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" ||
+  fail "lintian reports errors or warnings for $deb"
+
+# The manual pages read without a message from man, and follow the installed programs' --help.
+for program in brastel brastel-tables; do
+  page=$root/usr/share/man/man1/$program.1.gz
+  messages=$(MANWIDTH=80 man -l "$page" 2>&1 >/dev/null) || fail "man -l $page failed"
+  [ -z "$messages" ] || fail "man -l $page: $messages"
+  plain=$(mktemp)
+  zcat "$page" >"$plain"
+  QT_QPA_PLATFORM=offscreen python3 "$(dirname "$0")/check_man_page.py" "$plain" \
+    "$root/usr/bin/$program" || fail "$page does not follow $program --help"
+  rm -f "$plain"
+done
 echo "package $deb: passed"

@@ -21,6 +21,7 @@ TEST(CommandLineTest, ReadsTheArgumentsInOrder) {
       {{"--help"}, Action::ShowHelp, std::nullopt, ""},
       {{"-h", "rom.gba"}, Action::ShowHelp, std::nullopt, ""},
       {{"rom.gba", "--version"}, Action::ShowVersion, std::nullopt, ""},
+      {{"-v"}, Action::ShowVersion, std::nullopt, ""},
       {{"-V"}, Action::ShowVersion, std::nullopt, ""},
       // The first of help, version and a mistake decides.
       {{"--version", "--bogus"}, Action::ShowVersion, std::nullopt, ""},

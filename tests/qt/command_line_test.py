@@ -24,7 +24,7 @@ def check(condition, what):
         sys.exit(1)
 
 
-for flag in ("--version", "-V"):
+for flag in ("--version", "-v", "-V"):
     done = run(flag)
     check(done.returncode == 0, flag + " exit status")
     check(done.stdout == "brastel %s\n" % VERSION, flag + " output: " + repr(done.stdout))
@@ -33,7 +33,7 @@ for flag in ("--version", "-V"):
 for flag in ("--help", "-h"):
     done = run(flag)
     check(done.returncode == 0, flag + " exit status")
-    check(done.stdout.startswith("Usage: brastel [OPTION] [FILE]\n"), flag + " output")
+    check(done.stdout.startswith("Usage: brastel [OPTIONS] [FILE]\n"), flag + " output")
     check("--version" in done.stdout, flag + " names --version")
     check(done.stderr == "", flag + " writes nothing on standard error")
 
