@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Checks a Debian package of Brastel without installing it into the system: its computed
+# Checks a Debian package of Brastel: its computed
 # Depends name the libraries the programs link and are all met on this machine (so that
 # `apt install ./PACKAGE` would work here), it holds only files under /usr with stripped
 # programs, and, unpacked into a temporary root, its files and programs pass
 # check_installed_files.sh; lintian finds nothing to warn about, and the manual pages format
-# under man and document every option and subcommand of the programs' --help.
+# under man and document every option and subcommand of the programs' --help. Run as root on
+# a machine without Brastel installed, it then installs the package with apt, runs the programs
+# and reads the pages as a user would, and removes it again.
 #   check_package.sh PACKAGE.deb
 set -euo pipefail
 
@@ -74,4 +76,25 @@ for program in brastel brastel-tables; do
     "$root/usr/bin/$program" || fail "$page does not follow $program --help"
   rm -f "$plain"
 done
+# Installed for real, as a user would: apt resolves the Depends, the programs run from /usr/bin
+# and the pages read from /usr/share/man; removal takes everything away again. Only as root,
+# and only where no Brastel is installed already, so that this machine is left as it was.
+if [ "$(id -u)" = 0 ] &&
+  [ "$(dpkg-query -W -f='${db:Status-Status}' brastel 2>/dev/null || true)" != installed ]; then
+  trap 'apt-get remove -y -qq brastel >/dev/null 2>&1 || true; rm -rf "$root"' EXIT
+  apt-get install -y -qq "$(realpath "$deb")" >/dev/null || fail "apt cannot install $deb"
+  brastel -v | grep -qx "brastel $version" || fail "brastel -v does not print $version"
+  QT_QPA_PLATFORM=offscreen brastel --help >/dev/null || fail "brastel --help failed"
+  brastel-tables --help >/dev/null || fail "brastel-tables --help failed"
+  for program in brastel brastel-tables; do
+    messages=$(MANWIDTH=80 man -l "/usr/share/man/man1/$program.1.gz" 2>&1 >/dev/null) ||
+      fail "man -l on the installed $program.1.gz failed"
+    [ -z "$messages" ] || fail "man -l on the installed $program.1.gz: $messages"
+  done
+  apt-get remove -y -qq brastel >/dev/null || fail "apt cannot remove brastel"
+  [ ! -e /usr/bin/brastel ] && [ ! -e /usr/share/doc/brastel ] || fail "removal left files behind"
+  trap 'rm -rf "$root"' EXIT
+else
+  echo "package $deb: not installed into the system (not root, or Brastel is installed already)"
+fi
 echo "package $deb: passed"
