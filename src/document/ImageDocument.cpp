@@ -30,11 +30,14 @@ std::string ChangeCase(const std::string& name, NameCase mode) {
   return name;
 }
 
-// Whether [offset, offset + count) lies inside the move's description span as read.
-bool InsideSpanOf(const MoveClass& move, std::uint32_t offset, std::size_t count) {
-  if (move.room < 0 || move.descOffset < 0) return false;
-  const ByteRange span = DescriptionSpan(move);
-  return span.begin == offset && offset + count <= span.end;
+// Whether the write starts where a move's description as read starts (the move's own, or
+// another's: sharing it) and stays inside that description's span.
+bool OverADescription(const MoveTable& moves, const PlannedWrite& write) {
+  return std::any_of(moves.begin(), moves.end(), [&](const MoveClass& move) {
+    if (move.room < 0 || move.descOffset < 0) return false;
+    const ByteRange span = DescriptionSpan(move);
+    return span.begin == write.offset && write.End() <= span.end;
+  });
 }
 
 }  // namespace
@@ -172,11 +175,7 @@ void ImageDocument::PrepareBefore(WritePlan& plan) {
       const auto end = std::find(write.after.begin(), write.after.end(), Terminator);
       const std::size_t textEnd =
           std::min(static_cast<std::size_t>(end - write.after.begin()) + 1, write.after.size());
-      const bool overDescription =
-          std::any_of(image_.Moves.begin(), image_.Moves.end(), [&](const MoveClass& move) {
-            return InsideSpanOf(move, write.offset, write.after.size());
-          });
-      last = overDescription ? std::max(last, textEnd) : textEnd;
+      last = OverADescription(image_.Moves, write) ? std::max(last, textEnd) : textEnd;
       write.after.resize(last);
       write.before.resize(last);
     }
@@ -192,11 +191,7 @@ std::optional<WriteRule> ImageDocument::BrokenRule(const WritePlan& plan, bool o
     for (const ByteRange& table : tables_) {
       if (Overlaps(table, write.offset, write.End())) return WriteRule::GameTables;
     }
-    // Over a description as read (the move's own, or another's start: sharing it).
-    const bool overDescription =
-        std::any_of(image_.Moves.begin(), image_.Moves.end(), [&](const MoveClass& move) {
-          return InsideSpanOf(move, write.offset, write.after.size());
-        });
+    const bool overDescription = OverADescription(image_.Moves, write);
     const bool overFreeSpace = std::all_of(write.before.begin(), write.before.end(),
                                            [](std::uint8_t b) { return b == Terminator; });
     if (!overDescription && !overFreeSpace && !overwrite) return WriteRule::OtherBytes;

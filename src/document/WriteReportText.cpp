@@ -60,13 +60,13 @@ std::optional<std::string> WriteReportText(const WriteReport& report, const Move
         case WriteRule::PastEndOfFile:
           return InterfaceText(TextId::FileEndsInTables, language);
         case WriteRule::Header:
-          return InterfaceText(TextId::PlaceHeader, language);
+          return PlaceRefusalText(DescriptionPlace::Header, language);
         case WriteRule::GameTables:
-          return InterfaceText(TextId::PlaceGameTables, language);
+          return PlaceRefusalText(DescriptionPlace::GameTables, language);
         case WriteRule::OtherBytes:
           return InterfaceText(TextId::PlaceOtherBytes, language);
         case WriteRule::TargetPastEnd:
-          return InterfaceText(TextId::PlacePastEnd, language);
+          return PlaceRefusalText(DescriptionPlace::PastEnd, language);
       }
       return InterfaceText(TextId::CouldNotSave, language);
     case WriteOutcome::Incomplete: {
