@@ -663,8 +663,11 @@ void TMainForm::ApplicationIdle() {
 
 void TMainForm::UpdateMoveListBox() {
   const int selected = std::max(0, MoveListBox->ItemIndex());
-  MoveListBox->ClearItems();
-  for (const MoveClass& move : state_.Document.Moves()) MoveListBox->AddItem(move.name);
+  // After a write most names are what the list shows: only a list that differs changes.
+  std::vector<std::string> names;
+  names.reserve(state_.Document.Moves().size());
+  for (const MoveClass& move : state_.Document.Moves()) names.push_back(move.name);
+  MoveListBox->SetItems(std::move(names));
   MoveListBox->SetItemIndex(selected);
   ShowSelectedMove();
 }

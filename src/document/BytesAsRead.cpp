@@ -5,33 +5,64 @@
 
 namespace brastel {
 
+std::vector<ByteRange> BytesAsRead::Gaps(std::uint32_t begin, std::uint32_t end) const {
+  std::vector<ByteRange> gaps;
+  auto it = blocks_.upper_bound(begin);
+  if (it != blocks_.begin()) {
+    const auto before = std::prev(it);
+    if (before->second.End(before->first) > begin) it = before;
+  }
+  std::uint32_t p = begin;
+  for (; p < end && it != blocks_.end() && it->first < end; ++it) {
+    if (it->first > p) gaps.push_back({p, it->first});
+    p = std::max(p, it->second.End(it->first));
+  }
+  if (p < end) gaps.push_back({p, end});
+  return gaps;
+}
+
 void BytesAsRead::Take(RomInStream& in, std::vector<ByteRange> ranges) {
   std::sort(ranges.begin(), ranges.end(),
             [](const ByteRange& a, const ByteRange& b) { return a.begin < b.begin; });
   const auto size = static_cast<std::uint64_t>(std::max<std::int64_t>(in.FileSize(), 0));
   std::size_t k = 0;
   while (k < ranges.size()) {
-    std::uint32_t begin = ranges[k].begin;
+    // Overlapping and touching ranges are read as one.
+    const std::uint32_t begin = ranges[k].begin;
     std::uint32_t end = ranges[k].end;
     for (++k; k < ranges.size() && ranges[k].begin <= end; ++k) end = std::max(end, ranges[k].end);
-    // Blocks already held are read again as one with the new ranges.
-    auto it = blocks_.upper_bound(begin);
-    if (it != blocks_.begin()) {
-      const auto before = std::prev(it);
-      if (before->first + before->second.size >= begin) it = before;
+    end = static_cast<std::uint32_t>(std::min<std::uint64_t>(end, size));
+    if (end <= begin) continue;
+    for (const ByteRange& gap : Gaps(begin, end)) {
+      Block block;
+      block.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(gap.end - gap.begin);
+      block.size = in.ReadAt(gap.begin, block.bytes.get(), gap.end - gap.begin);
+      if (block.size > 0) blocks_.emplace(gap.begin, std::move(block));
     }
-    while (it != blocks_.end() && it->first <= end) {
-      begin = std::min(begin, it->first);
-      end = std::max(end, it->first + static_cast<std::uint32_t>(it->second.size));
-      it = blocks_.erase(it);
+  }
+}
+
+void BytesAsRead::Put(std::uint32_t offset, const std::uint8_t* bytes, std::size_t count) {
+  const auto end = static_cast<std::uint32_t>(offset + count);
+  // A block that starts before offset and reaches into the new bytes.
+  if (auto it = blocks_.lower_bound(offset); it != blocks_.begin()) {
+    --it;
+    if (it->second.End(it->first) > offset) {
+      const std::uint32_t from = offset - it->first;
+      std::memcpy(it->second.bytes.get() + from, bytes,
+                  std::min<std::size_t>(it->second.size - from, count));
     }
-    const std::uint64_t last = std::min<std::uint64_t>(end, size);
-    if (last <= begin) continue;
+  }
+  for (auto it = blocks_.lower_bound(offset); it != blocks_.end() && it->first < end; ++it) {
+    const std::size_t n = std::min<std::size_t>(it->second.size, end - it->first);
+    std::memcpy(it->second.bytes.get(), bytes + (it->first - offset), n);
+  }
+  for (const ByteRange& gap : Gaps(offset, end)) {
     Block block;
-    block.bytes =
-        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(last - begin));
-    block.size = in.ReadAt(begin, block.bytes.get(), static_cast<std::size_t>(last - begin));
-    if (block.size > 0) blocks_.emplace(begin, std::move(block));
+    block.size = gap.end - gap.begin;
+    block.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(block.size);
+    std::memcpy(block.bytes.get(), bytes + (gap.begin - offset), block.size);
+    blocks_.emplace(gap.begin, std::move(block));
   }
 }
 
@@ -40,9 +71,17 @@ bool BytesAsRead::Copy(std::uint32_t offset, std::size_t count, std::uint8_t* ou
   auto it = blocks_.upper_bound(offset);
   if (it == blocks_.begin()) return false;
   --it;
-  const std::uint64_t from = offset - it->first;
-  if (from + count > it->second.size) return false;
-  std::memcpy(out, it->second.bytes.get() + from, count);
+  // The bytes may run on through blocks that follow one another without a gap.
+  std::uint64_t at = offset;
+  const std::uint64_t end = std::uint64_t{offset} + count;
+  while (at < end) {
+    if (it == blocks_.end() || it->first > at || it->second.End(it->first) <= at) return false;
+    const std::uint64_t from = at - it->first;
+    const std::uint64_t n = std::min<std::uint64_t>(it->second.size - from, end - at);
+    std::memcpy(out + (at - offset), it->second.bytes.get() + from, n);
+    at += n;
+    ++it;
+  }
   return true;
 }
 

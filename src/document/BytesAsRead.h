@@ -17,19 +17,27 @@ namespace brastel {
 class BytesAsRead {
  public:
   void Clear() { blocks_.clear(); }
-  // Reads the ranges from in, each byte once however the ranges overlap; a range is kept
-  // only as far as the file holds it.
+  // Reads from in the bytes of the ranges not held yet, each once however the ranges
+  // overlap; a range is kept only as far as the file holds it. Bytes already held stay as
+  // they are: what was read (or written) then is what a write is checked against.
   void Take(RomInStream& in, std::vector<ByteRange> ranges);
+  // Holds count bytes at offset as the file's: the bytes a write just put there.
+  void Put(std::uint32_t offset, const std::uint8_t* bytes, std::size_t count);
   // Copies the count bytes from offset into out; false when any of them was never read.
   bool Copy(std::uint32_t offset, std::size_t count, std::uint8_t* out) const;
 
  private:
   struct Block {
-    // Not value-initialised: every byte is read from the file before it is kept.
+    // Not value-initialised: every byte is read from the file (or written) before it is kept.
     std::unique_ptr<std::uint8_t[]> bytes;
     std::size_t size = 0;
+    std::uint32_t End(std::uint32_t begin) const {
+      return begin + static_cast<std::uint32_t>(size);
+    }
   };
-  // Disjoint blocks: first offset -> bytes.
+  // The stretches of [begin, end) that no block holds, in order.
+  std::vector<ByteRange> Gaps(std::uint32_t begin, std::uint32_t end) const;
+  // Disjoint blocks, adjacent ones not merged: first offset -> bytes.
   std::map<std::uint32_t, Block> blocks_;
 };
 

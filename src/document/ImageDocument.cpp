@@ -81,13 +81,15 @@ void ImageDocument::Reload() {
 
 void ImageDocument::TakeBytesAsRead() {
   tables_ = GameTableRanges(image_);
+  // Nothing is written into tables that failed the opening's check, so nothing is compared;
+  // and such tables (a text that never ends) may run over megabytes.
+  if (IsReadOnly()) return;
   std::vector<ByteRange> owned = tables_;
   owned.push_back(kHeaderRange);
   for (const MoveClass& move : image_.Moves) {
     const ByteRange span = DescriptionSpan(move);
     if (span.end > span.begin) owned.push_back(span);
   }
-  asRead_.Clear();
   asRead_.Take(image_.RomIn, std::move(owned));
 }
 
@@ -312,6 +314,14 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
   if (const std::optional<FileIdentity> now = files_.Identify(path_);
       now && now->SameFile(identity_)) {
     identity_ = *now;
+  }
+  if (outcome == WriteOutcome::Written) {
+    for (const PlannedWrite& write : plan) {
+      asRead_.Put(write.offset, write.after.data(), write.after.size());
+    }
+  } else if (outcome == WriteOutcome::Incomplete) {
+    // What the file holds is no longer known: it is read again whole.
+    asRead_.Clear();
   }
   Reload();
   if (outcome == WriteOutcome::Incomplete) ReadBackLanding(plan);

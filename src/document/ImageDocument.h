@@ -215,7 +215,8 @@ class ImageDocument {
   std::string BackupPath() const { return path_ + ".bak"; }
 
  private:
-  // Keeps the bytes a write may go over as they are now, with the tables just read.
+  // Keeps the bytes a write may go over, with the tables just read: those not held yet are
+  // read now; those held stay what was read or written before.
   void TakeBytesAsRead();
   // Fills each range's `before` with the bytes as read, reading what was never read now, and
   // keeps of each range only what changes (a description keeps its text and terminator).

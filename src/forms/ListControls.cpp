@@ -1,5 +1,7 @@
 #include "forms/ListControls.h"
 
+#include <utility>
+
 #include "forms/Application.h"
 #include "forms/Form.h"
 
@@ -14,6 +16,13 @@ void ItemsControl::ClearItems() {
 
 void ItemsControl::AddItem(const std::string& item) {
   items_.push_back(item);
+  Changed();
+}
+
+void ItemsControl::SetItems(std::vector<std::string> items) {
+  if (items == items_) return;
+  items_ = std::move(items);
+  if (!ValidIndex(itemIndex_)) itemIndex_ = -1;
   Changed();
 }
 

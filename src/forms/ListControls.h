@@ -17,6 +17,9 @@ class ItemsControl : public Control {
   int ItemCount() const { return static_cast<int>(items_.size()); }
   void ClearItems();
   void AddItem(const std::string& item);
+  // Replaces the items in one change; the selection stays on its row while it exists.
+  // Items equal to those held change nothing.
+  void SetItems(std::vector<std::string> items);
 
   // -1 is no selection; an index outside the items leaves no selection.
   int ItemIndex() const { return itemIndex_; }

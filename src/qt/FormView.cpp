@@ -676,6 +676,17 @@ void FormView::SyncItems(forms::ItemsControl& model, QWidget* widget) {
   const std::vector<std::string>& wanted = model.Items();
   auto* combo = qobject_cast<QComboBox*>(widget);
   auto* list = qobject_cast<QListWidget*>(widget);
+  if (wanted.size() == shown.size()) {
+    // A rename changes a row or a few: the others, and the scroll position, stay.
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      if (wanted[i] == shown[i]) continue;
+      const QString text = FromWindows1252(wanted[i]);
+      if (combo != nullptr) combo->setItemText(static_cast<int>(i), text);
+      if (list != nullptr) list->item(static_cast<int>(i))->setText(text);
+      shown[i] = wanted[i];
+    }
+    return;
+  }
   const bool extends =
       wanted.size() >= shown.size() && std::equal(shown.begin(), shown.end(), wanted.begin());
   if (!extends) {
