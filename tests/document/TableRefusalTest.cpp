@@ -156,6 +156,13 @@ const RefusalCase kCases[] = {
        t.Cell(51, "description") = "Shared";
      }),
      SharesDescription, "description", P::Row, 53},
+    {"two moves given one place with different texts", false, Csv([](CsvTable& t) {
+       t.Cell(50, "descOffset") = std::to_string(kFreeSpace);
+       t.Cell(51, "descOffset") = std::to_string(kFreeSpace);
+       t.Cell(50, "description") = "AAAAAA";
+       t.Cell(51, "description") = "BBBBBB";
+     }),
+     SharesDescription, "description", P::Row, 52},
     // Contests.
     {"a contest value for a game without contests", true,
      // A new string moved in: GCC 12 at -O3 takes assigning a literal for an overlapping copy.
