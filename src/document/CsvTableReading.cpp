@@ -70,6 +70,9 @@ TableReading ReadCsvTable(std::string_view text) {
 
   TableReading reading;
   reading.rows.format = TableFormat::Csv;
+  // A row is some kilobyte: growing the list row by row would copy a whole table's worth into
+  // fresh pages several times over. Room for every move costs only the pages the rows fill.
+  reading.rows.moves.reserve(kMoveCount);
   int rowNumber = 1;
   // One row, emptied for each record: most records of a padded file are blank, and making a
   // row of every column for each of them would cost more than reading them.

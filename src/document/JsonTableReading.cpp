@@ -72,6 +72,8 @@ class TableEvents {
 
   explicit TableEvents(std::string_view text) : text_(text) {
     reading_.rows.format = TableFormat::Json;
+    // As the CSV reader does: the rows are written in place, never copied as the list grows.
+    reading_.rows.moves.reserve(kMoveCount);
   }
 
   TableReading Reading() && {
