@@ -105,7 +105,7 @@ int Dump(const std::string& path) {
 // The separator a --separator option names; "tab" stands for the tab a shell makes hard to type.
 char SeparatorOf(const std::string& option) {
   if (option == ";") return ';';
-  if (option == "tab" || option == "\t") return '\t';
+  if (option == "tab") return '\t';
   return ',';
 }
 
@@ -291,7 +291,7 @@ int Run(int argc, char** argv) {
         ->add_option("--separator", separator,
                      "what separates the cells of " + what +
                          ": , (the default), ; (as spreadsheets in many European locales) or tab")
-        ->check(CLI::IsMember({",", ";", "tab", "\t"}));
+        ->check(CLI::IsMember({",", ";", "tab"}));
   };
   CLI::Option* exportSeparator = separatorOption(exporting, "a CSV table");
   exporting->add_option("-o,--output", output, "the file to write (default: standard output)");

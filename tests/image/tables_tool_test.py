@@ -135,6 +135,19 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(len(rows) == 355 and rows[34][header.index("name")] == "MOVE34", "CSV rows")
     check(rows[34][0] == "34", "a move is named by its number in the games")
 
+    # Other spreadsheets' separators: the same cells, and each table imports as it was.
+    for separator, char in [(";", ";"), ("tab", "\t")]:
+        result = run("export", emerald, "--separator", separator)
+        check(result.returncode == 0, "export --separator %s" % separator)
+        other = list(csv.reader(io.StringIO(result.stdout), delimiter=char))
+        check(other == list(csv.reader(io.StringIO(table_text, newline=""))),
+              "export --separator %s holds the cells of the comma table" % separator)
+        other_path = str(Path(folder) / ("other-%s.csv" % separator))
+        Path(other_path).write_text(result.stdout, encoding="utf-8")
+        result = run("import", emerald, other_path)
+        check(result.returncode == 0 and "moves changed: 0" in result.stdout,
+              "a table separated by %s imports unchanged" % separator)
+
     # Export never replaces the image it reads, by whatever name or link it is given.
     before = digest(emerald)
     hard_link = str(Path(folder) / "hard.gba")
@@ -314,7 +327,8 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
                 ["diff", emerald, emerald, "--separator", ";"],
                 ["diff", emerald, emerald, "--language", "de"],
                 ["export", emerald, "--format", "json", "--separator", ";"],
-                ["export", emerald, "--separator", "|"]]:
+                ["export", emerald, "--separator", "|"],
+                ["export", emerald, "--separator", "\t"]]:
         result = run(*bad)
         check(result.returncode == 64, "usage %r" % bad)
         check(len(result.stderr.strip().splitlines()) == 1, "one-line message for %r" % bad)
