@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "BrastelDescPointerForm.h"
+#include "document/TableDiff.h"
+#include "document/TableDiffReport.h"
 #include "document/TableExport.h"
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
@@ -162,7 +164,7 @@ void TMainForm::SetMenuCaptions() {
   };
   for (const auto& [item, id] : captions) item->SetCaption(Text(id));
   UpdateUndoItems();
-  ExportMovesDialog.filter = Text(TextId::MoveTableFilter);
+  ExportMovesDialog.filter = Text(TextId::MoveTableSaveFilter);
   ImportMovesDialog.filter = Text(TextId::MoveTableFilter);
 }
 
@@ -348,8 +350,10 @@ void TMainForm::ExportMoves1Click() {
   const ImageDocument& document = state_.Document;
   if (!document.IsOpen() || !ExportMovesDialog.Execute()) return;
   const std::string& path = ExportMovesDialog.FileName;
+  // The second file type of the dialog is "CSV, semicolon".
+  const char separator = ExportMovesDialog.FilterIndex == 2 ? ';' : ',';
   const std::string text = EndsWithJson(path) ? ExportJson(document.Header(), document.Image())
-                                              : ExportCsv(document.Image());
+                                              : ExportCsv(document.Image(), separator);
   switch (WriteTableFile(path, text, document)) {
     case TableWrite::Written:
       break;
@@ -370,8 +374,9 @@ void TMainForm::ImportMoves1Click() {
     ShowAttention(Text(TextId::CouldNotReadFile));
     return;
   }
-  const auto refused = [this](const ImportRefusal& refusal) {
-    ShowAttention(Text(TextId::ImportRefused, {RefusalText(refusal, state_.Language)}));
+  const auto refused = [this, &document](const ImportRefusal& refusal) {
+    ShowAttention(
+        Text(TextId::ImportRefused, {RefusalText(refusal, state_.Language, &document.Moves())}));
   };
   if (reading->refusal) {
     refused(*reading->refusal);
@@ -395,8 +400,15 @@ void TMainForm::ImportMoves1Click() {
     ShowAttention(Text(TextId::ImportChangesNothing));
     return;
   }
+  // The question lists what changes, as the command line's dry run does.
+  const bool contests = document.HasContestTables();
+  const std::string details = DiffDetailsText(
+      ReadableChanges(DiffTables({document.Moves(), document.ContestEffects(), contests},
+                                 {planned.plan.moves, planned.plan.effects, contests}),
+                      state_.Language),
+      state_.Language);
   if (App().MessageBox(Text(TextId::ImportQuestion, {moves, effects}), Text(TextId::WarningCaption),
-                       forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
+                       forms::MessageButtons::YesNo, 1, details) != forms::MessageAnswer::Yes) {
     return;
   }
   ImportOutcome outcome;

@@ -1,9 +1,10 @@
 // brastel-tables: the move table of an image on the command line.
 //
 //   brastel-tables dump IMAGE
-//   brastel-tables export IMAGE [--format csv|json] [-o FILE]
+//   brastel-tables export IMAGE [--format csv|json] [--separator ,|;|tab] [-o FILE]
 //   brastel-tables import IMAGE FILE [--dry-run] [--allow-overwrite] [--backup]
-//   brastel-tables diff IMAGE_A IMAGE_B [--format text|json]
+//   brastel-tables diff IMAGE_A IMAGE_B [--format text|csv|markdown|json] [--language en|fr]
+//                       [--separator ,|;|tab]
 //   brastel-tables test-image PATH CODE VERSION
 //
 // Every image is read, and written, through the document, which keeps the write rules.
@@ -22,6 +23,7 @@
 #include "CommandLine.h"
 #include "document/ImageDocument.h"
 #include "document/TableDiff.h"
+#include "document/TableDiffReport.h"
 #include "document/TableExport.h"
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
@@ -100,12 +102,20 @@ int Dump(const std::string& path) {
   return std::cout.flush() ? 0 : kExitUnreadable;
 }
 
-int Export(const std::string& path, const std::string& format, const std::string& output) {
+// The separator a --separator option names; "tab" stands for the tab a shell makes hard to type.
+char SeparatorOf(const std::string& option) {
+  if (option == ";") return ';';
+  if (option == "tab") return '\t';
+  return ',';
+}
+
+int Export(const std::string& path, const std::string& format, char separator,
+           const std::string& output) {
   ImageDocument document;
   if (const int status = OpenImage(document, path, Unchecked::Warn)) return status;
   const std::string text = format == "json"
                                ? brastel::ExportJson(document.Header(), document.Image())
-                               : brastel::ExportCsv(document.Image());
+                               : brastel::ExportCsv(document.Image(), separator);
   if (output.empty() || output == "-") {
     std::cout << text;
     return std::cout.flush() ? 0 : Fail(kExitUnreadable, "cannot write the standard output");
@@ -121,11 +131,13 @@ int Export(const std::string& path, const std::string& format, const std::string
   return Fail(kExitUnreadable, "cannot write " + output);
 }
 
-int Refused(const std::string& file, const brastel::ImportRefusal& refusal) {
-  return Fail(kExitRefused, file + ": " +
-                                brastel::Windows1252ToUtf8(brastel::RefusalText(
-                                    refusal, brastel::InterfaceLanguage::English)) +
-                                " Nothing was written.");
+int Refused(const std::string& file, const brastel::ImportRefusal& refusal,
+            const ImageDocument& document) {
+  return Fail(kExitRefused,
+              file + ": " +
+                  brastel::Windows1252ToUtf8(brastel::RefusalText(
+                      refusal, brastel::InterfaceLanguage::English, &document.Moves())) +
+                  " Nothing was written.");
 }
 
 struct ImportOptions {
@@ -140,13 +152,13 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
   document.KeepBackups(options.backup);
   const std::optional<brastel::TableReading> reading = brastel::ReadTableFile(file);
   if (!reading) return Fail(kExitUnreadable, "cannot read " + file);
-  if (reading->refusal) return Refused(file, *reading->refusal);
+  if (reading->refusal) return Refused(file, *reading->refusal, document);
 
   const bool dryRun = options.dryRun;
   const brastel::ImportOutcome outcome = document.ImportTable(
       reading->rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write,
       options.allowOverwrite);
-  if (outcome.refusal) return Refused(file, *outcome.refusal);
+  if (outcome.refusal) return Refused(file, *outcome.refusal, document);
   if (outcome.write == brastel::WriteOutcome::BackupFailed) {
     return Fail(kExitUnreadable,
                 "cannot make the backup " + document.BackupPath() + "; nothing was written");
@@ -159,24 +171,32 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
   }
   if (dryRun) {
     const bool contests = document.HasContestTables();
-    for (const brastel::FieldChange& change :
-         brastel::DiffTables({document.Moves(), document.ContestEffects(), contests},
-                             {outcome.plan.moves, outcome.plan.effects, contests})) {
-      std::cout << brastel::ChangeLine(change) << "\n";
-    }
-    std::cout << "moves to change: " << outcome.MovesChanged() << "\n"
+    const auto english = brastel::InterfaceLanguage::English;
+    std::cout << brastel::DiffLines(brastel::ReadableChanges(
+                                        brastel::DiffTables(
+                                            {document.Moves(), document.ContestEffects(), contests},
+                                            {outcome.plan.moves, outcome.plan.effects, contests}),
+                                        english),
+                                    english)
+              << "moves to change: " << outcome.MovesChanged() << "\n"
               << "contest effects to change: " << outcome.EffectsChanged() << "\n"
-              << "bytes to write: " << outcome.bytesWritten << "\n"
+              << "bytes to change: " << outcome.bytesWritten << "\n"
               << "dry run: nothing was written\n";
   } else {
     std::cout << "moves changed: " << outcome.MovesChanged() << "\n"
               << "contest effects changed: " << outcome.EffectsChanged() << "\n"
-              << "bytes written: " << outcome.bytesWritten << "\n";
+              << "bytes changed: " << outcome.bytesWritten << "\n";
   }
   return std::cout.flush() ? 0 : kExitUnreadable;
 }
 
-int Diff(const std::string& pathA, const std::string& pathB, const std::string& format) {
+struct DiffOptions {
+  std::string format;
+  brastel::InterfaceLanguage language = brastel::InterfaceLanguage::English;
+  char separator = ',';
+};
+
+int Diff(const std::string& pathA, const std::string& pathB, const DiffOptions& options) {
   ImageDocument a;
   ImageDocument b;
   if (OpenImage(a, pathA, Unchecked::Warn) != 0 || OpenImage(b, pathB, Unchecked::Warn) != 0) {
@@ -189,11 +209,17 @@ int Diff(const std::string& pathA, const std::string& pathB, const std::string& 
   const std::vector<brastel::FieldChange> changes =
       brastel::DiffTables({a.Moves(), a.ContestEffects(), a.HasContestTables()},
                           {b.Moves(), b.ContestEffects(), b.HasContestTables()});
-  if (format == "json") {
+  if (options.format == "json") {
     std::cout << brastel::DiffJson(changes).dump(2) << "\n";
   } else {
-    for (const brastel::FieldChange& change : changes) {
-      std::cout << brastel::ChangeLine(change) << "\n";
+    const std::vector<brastel::ReadableChange> readable =
+        brastel::ReadableChanges(changes, options.language);
+    if (options.format == "csv") {
+      std::cout << brastel::DiffCsv(readable, options.language, options.separator);
+    } else if (options.format == "markdown") {
+      std::cout << brastel::DiffMarkdown(readable, options.language);
+    } else {
+      std::cout << brastel::DiffText(readable, options.language);
     }
   }
   if (!std::cout.flush()) return Fail(kExitDiffTrouble, "cannot write the standard output");
@@ -246,6 +272,8 @@ int Run(int argc, char** argv) {
   std::string file;
   std::string output;
   std::string format;
+  std::string separator = ",";
+  std::string language = "en";
   std::string code;
   std::string version;
   ImportOptions importOptions;
@@ -258,6 +286,14 @@ int Run(int argc, char** argv) {
   exporting->add_option("IMAGE", image, "the image")->required();
   exporting->add_option("--format", format, "csv (the default) or json")
       ->check(CLI::IsMember({"csv", "json"}));
+  const auto separatorOption = [&separator](CLI::App* command, const std::string& what) {
+    return command
+        ->add_option("--separator", separator,
+                     "what separates the cells of " + what +
+                         ": , (the default), ; (as spreadsheets in many European locales) or tab")
+        ->check(CLI::IsMember({",", ";", "tab"}));
+  };
+  CLI::Option* exportSeparator = separatorOption(exporting, "a CSV table");
   exporting->add_option("-o,--output", output, "the file to write (default: standard output)");
 
   CLI::App* importing = app.add_subcommand(
@@ -275,8 +311,13 @@ int Run(int argc, char** argv) {
       app.add_subcommand("diff", "Show the values that differ between two images of one game.");
   diff->add_option("IMAGE_A", image, "the first image")->required();
   diff->add_option("IMAGE_B", imageB, "the second image")->required();
-  diff->add_option("--format", format, "text (the default) or json")
-      ->check(CLI::IsMember({"text", "json"}));
+  diff->add_option("--format", format,
+                   "text (the default, one line per move and a summary), csv (one row per "
+                   "changed field), markdown (a table per group of fields) or json")
+      ->check(CLI::IsMember({"text", "csv", "markdown", "json"}));
+  diff->add_option("--language", language, "en (the default) or fr: the names of fields and values")
+      ->check(CLI::IsMember({"en", "fr"}));
+  CLI::Option* diffSeparator = separatorOption(diff, "the CSV");
 
   CLI::App* testImage = app.add_subcommand("test-image", "Write the standard 16 MiB test image.");
   testImage->add_option("PATH", image, "the file to write")->required();
@@ -293,10 +334,21 @@ int Run(int argc, char** argv) {
     return Fail(kExitUsage, std::string(error.what()) + " (brastel-tables --help tells more)");
   }
 
+  // export writes CSV unless told otherwise; diff, text.
+  const bool csv = format == "csv" || (exporting->parsed() && format.empty());
+  if ((exportSeparator->count() > 0 || diffSeparator->count() > 0) && !csv) {
+    return Fail(kExitUsage, "--separator is for --format csv (brastel-tables --help tells more)");
+  }
   if (dump->parsed()) return Dump(image);
-  if (exporting->parsed()) return Export(image, format, output);
+  if (exporting->parsed()) return Export(image, format, SeparatorOf(separator), output);
   if (importing->parsed()) return Import(image, file, importOptions);
-  if (diff->parsed()) return Diff(image, imageB, format);
+  if (diff->parsed()) {
+    return Diff(image, imageB,
+                {format,
+                 language == "fr" ? brastel::InterfaceLanguage::French
+                                  : brastel::InterfaceLanguage::English,
+                 SeparatorOf(separator)});
+  }
   return TestImage(image, code, version);
 }
 

@@ -31,32 +31,48 @@ struct CsvHeader {
 }  // namespace
 
 TableReading ReadCsvTable(std::string_view text) {
-  CsvReader csv(text);
+  CsvReader csv(text, DetectCsvSeparator(text));
   std::string cell;
   if (!csv.NextRecord()) {
     if (csv.Problem() != CsvProblem::None) return CsvProblemReading(csv);
-    return RefusedReading(ImportPlace::File, 0, "", ImportRule::NoIndexColumn);
+    return RefusedReading(ImportPlace::File, 0, "", ImportRule::NoMoveColumn);
   }
 
   CsvHeader header;
   std::array<bool, kMoveColumnCount> seen{};
+  // An unknown name is told only once the whole header is read: when no name is known, the
+  // separator or the encoding is more likely wrong than the names.
+  std::optional<std::string> unknown;
   while (csv.NextCell(cell)) {
     const std::size_t position = header.cells++;
-    if (cell.empty()) continue;
-    const std::optional<MoveColumn> column = FindMoveColumn(cell);
-    if (!column) return RefusedReading(ImportPlace::Row, 1, cell, ImportRule::UnknownColumn);
+    if (cell.find_first_not_of(" \t") == std::string::npos) continue;
+    const std::optional<MoveColumn> column = FindHeaderColumn(cell);
+    if (!column) {
+      if (!unknown) unknown = cell;
+      continue;
+    }
     bool& already = seen[static_cast<std::size_t>(*column)];
     if (already) return RefusedReading(ImportPlace::Row, 1, cell, ImportRule::DuplicateColumn);
     already = true;
     header.named.emplace_back(position, *column);
   }
   if (csv.Problem() != CsvProblem::None) return CsvProblemReading(csv);
-  if (!seen[static_cast<std::size_t>(MoveColumn::Index)]) {
-    return RefusedReading(ImportPlace::Row, 1, "", ImportRule::NoIndexColumn);
+  if (unknown) {
+    if (header.named.empty()) {
+      return RefusedReading(ImportPlace::File, 0, "", ImportRule::NoKnownColumn);
+    }
+    return RefusedReading(ImportPlace::Row, 1, *unknown, ImportRule::UnknownColumn);
+  }
+  if (!seen[static_cast<std::size_t>(MoveColumn::Move)] &&
+      !seen[static_cast<std::size_t>(MoveColumn::Index)]) {
+    return RefusedReading(ImportPlace::Row, 1, "", ImportRule::NoMoveColumn);
   }
 
   TableReading reading;
   reading.rows.format = TableFormat::Csv;
+  // A row is some kilobyte: growing the list row by row would copy a whole table's worth into
+  // fresh pages several times over. Room for every move costs only the pages the rows fill.
+  reading.rows.moves.reserve(kMoveCount);
   int rowNumber = 1;
   // One row, emptied for each record: most records of a padded file are blank, and making a
   // row of every column for each of them would cost more than reading them.

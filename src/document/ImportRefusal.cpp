@@ -1,5 +1,6 @@
 #include "document/ImportRefusal.h"
 
+#include "document/MoveNaming.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
@@ -22,8 +23,8 @@ TextId RuleText(ImportRule rule) {
       return TextId::RuleNotList;
     case ImportRule::NotObject:
       return TextId::RuleNotObject;
-    case ImportRule::NoIndexColumn:
-      return TextId::RuleNoIndexColumn;
+    case ImportRule::NoMoveColumn:
+      return TextId::RuleNoMoveColumn;
     case ImportRule::UnknownColumn:
       return TextId::RuleUnknownColumn;
     case ImportRule::DuplicateColumn:
@@ -74,13 +75,24 @@ TextId RuleText(ImportRule rule) {
       return TextId::RuleTooManyMoves;
     case ImportRule::TooManyEffects:
       return TextId::RuleTooManyEffects;
+    case ImportRule::NoKnownColumn:
+      return TextId::RuleNoKnownColumn;
   }
   return TextId::RuleNotJson;
 }
 
-std::string PlaceText(const ImportRefusal& refusal, InterfaceLanguage language) {
-  const std::vector<std::string> numbers{std::to_string(refusal.number),
-                                         std::to_string(refusal.index)};
+// The sentence starts with the place: its first letter is a capital.
+std::string Capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text;
+}
+
+std::string PlaceText(const ImportRefusal& refusal, InterfaceLanguage language,
+                      const MoveTable* moves) {
+  const int index = refusal.place == ImportPlace::Move ? refusal.number : refusal.index;
+  const std::string move =
+      index >= 0 && index < kMoveCount ? MoveNameText(index, moves, language) : std::string();
+  const std::vector<std::string> numbers{std::to_string(refusal.number), move};
   switch (refusal.place) {
     case ImportPlace::File:
       return InterfaceText(TextId::PlaceFile, language);
@@ -94,7 +106,7 @@ std::string PlaceText(const ImportRefusal& refusal, InterfaceLanguage language) 
     case ImportPlace::EffectEntry:
       return InterfaceText(TextId::PlaceEffectEntry, language, numbers);
     case ImportPlace::Move:
-      return InterfaceText(TextId::PlaceMove, language, numbers);
+      return Capitalized(move);
     case ImportPlace::Effect:
       return InterfaceText(TextId::PlaceEffect, language, numbers);
   }
@@ -103,8 +115,13 @@ std::string PlaceText(const ImportRefusal& refusal, InterfaceLanguage language) 
 
 }  // namespace
 
-std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language) {
-  const std::string place = PlaceText(refusal, language);
+std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language,
+                        const MoveTable* moves) {
+  // A sentence of its own: where it stands is the whole header.
+  if (refusal.rule == ImportRule::NoKnownColumn) {
+    return InterfaceText(RuleText(refusal.rule), language);
+  }
+  const std::string place = PlaceText(refusal, language, moves);
   const std::string rule = InterfaceText(RuleText(refusal.rule), language, refusal.values);
   if (refusal.column.empty()) {
     return InterfaceText(TextId::RefusalWithoutColumn, language, {place, rule});

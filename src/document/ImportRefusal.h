@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "image/MoveRecords.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
@@ -27,7 +28,7 @@ enum class ImportRule {
   NotJsonObject,        // the JSON is not one object
   NotList,              // a key that must hold a list
   NotObject,            // a list entry that must be an object
-  NoIndexColumn,        // the table has no index column
+  NoMoveColumn,         // the table has neither a move nor an index column
   UnknownColumn,        // a column or key the table does not have
   DuplicateColumn,      // a column named twice in the header
   UnnamedColumn,        // a column without a name holds values
@@ -48,18 +49,20 @@ enum class ImportRule {
   DescriptionInHeader,  // a descOffset inside the cartridge header
   DescriptionInTables,  // a descOffset inside the game's own tables
   DescriptionOverData,  // a descOffset over bytes that are not free space
-  TooLarge,            // the file is larger than values[0] MiB
-  DuplicateKey,        // a JSON object gives its key twice
-  NumberTooLarge,      // values[0] is a JSON number too large for any number type to hold
-  TooManyMoves,        // more move rows than the values[0] moves of a game
-  TooManyEffects,      // more contest-effect entries than the values[0] effects of a game
+  TooLarge,             // the file is larger than values[0] MiB
+  DuplicateKey,         // a JSON object gives its key twice
+  NumberTooLarge,       // values[0] is a JSON number too large for any number type to hold
+  TooManyMoves,         // more move rows than the values[0] moves of a game
+  TooManyEffects,       // more contest-effect entries than the values[0] effects of a game
+  NoKnownColumn,        // no name of the CSV header is a column: a sentence of its own
 };
 
 struct ImportRefusal {
   ImportPlace place = ImportPlace::File;
-  // The line, row or entry (from 1), or the index of the move or contest effect.
+  // The line, row or entry (from 1), or the place in the list of the move or contest effect.
   int number = 0;
-  // For a row or entry: the move or contest effect it names, when known; -1 otherwise.
+  // For a row or entry: the move (its place in the list, 0 to 353) or contest effect it names,
+  // when known; -1 otherwise.
   int index = -1;
   // The column or key; empty when the rule concerns none.
   std::string column;
@@ -68,8 +71,9 @@ struct ImportRefusal {
   std::vector<std::string> values;
 };
 
-// The refusal as a sentence in language (Windows-1252), e.g. "Row 35 (move 33), column
-// power: 300 is outside 0 to 255."
-std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language);
+// The refusal as a sentence in language (Windows-1252), e.g. "Row 34 (move 33 TACKLE), column
+// power: 300 is outside 0 to 255."; a move is named by its name in moves, when given.
+std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language,
+                        const MoveTable* moves = nullptr);
 
 }  // namespace brastel

@@ -72,6 +72,8 @@ class TableEvents {
 
   explicit TableEvents(std::string_view text) : text_(text) {
     reading_.rows.format = TableFormat::Json;
+    // As the CSV reader does: the rows are written in place, never copied as the list grows.
+    reading_.rows.moves.reserve(kMoveCount);
   }
 
   TableReading Reading() && {
@@ -267,12 +269,17 @@ class TableEvents {
   }
 
   void EntryValue(const std::string& text, Token token) {
-    if (entryKey_ == "index" && token == Token::Number && index_ < 0 && !text.starts_with('-')) {
-      const int highest = (list_ == List::Moves ? kMoveCount : kContestEffectCount) - 1;
+    // A move is named by its number in the games, or by its place in the list (index).
+    const bool byNumber = list_ == List::Moves && entryKey_ == "move";
+    if ((entryKey_ == "index" || byNumber) && token == Token::Number && index_ < 0 &&
+        !text.starts_with('-')) {
+      const int first = byNumber ? 1 : 0;
+      const int count = list_ == List::Moves ? kMoveCount : kContestEffectCount;
       int value = -1;
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (error == std::errc() && end == text.data() + text.size() && value <= highest) {
-        index_ = value;
+      if (error == std::errc() && end == text.data() + text.size() && value >= first &&
+          value < first + count) {
+        index_ = value - first;
       }
     }
     if (problem_ || !slot_ || slot_->cell == nullptr) return;
@@ -308,9 +315,11 @@ class TableEvents {
 
   bool EndEntry() {
     const bool moves = list_ == List::Moves;
-    const bool hasIndex =
-        moves ? move_.Cell(MoveColumn::Index).has_value() : effect_.index.has_value();
-    if (!problem_ && !hasIndex) problem_ = EntryProblem{"index", ImportRule::Empty, {}};
+    const bool hasIndex = moves ? move_.Cell(MoveColumn::Move) || move_.Cell(MoveColumn::Index)
+                                : effect_.index.has_value();
+    if (!problem_ && !hasIndex) {
+      problem_ = EntryProblem{moves ? "move" : "index", ImportRule::Empty, {}};
+    }
     if (problem_) return RefuseEntry();
     if (moves) {
       reading_.rows.moves.push_back(std::move(move_));

@@ -1,5 +1,6 @@
 #include "document/MoveColumns.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,7 @@ constexpr std::int64_t kByteHigh = 255;
 using enum CellKind;
 
 const std::array<ColumnInfo, kMoveColumnCount> kColumns{{
+    {"move", Number, 1, kMoveCount},
     {"index", Number, 0, kMoveCount - 1},
     {"name", Text},
     {"effect", Number, 0, kByteHigh},
@@ -90,6 +92,22 @@ std::optional<MoveColumn> FindMoveColumn(std::string_view key) {
   return std::nullopt;
 }
 
+std::optional<MoveColumn> FindHeaderColumn(std::string_view cell) {
+  const std::size_t first = cell.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  cell = cell.substr(first, cell.find_last_not_of(" \t") + 1 - first);
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  for (int c = 0; c < kMoveColumnCount; ++c) {
+    const std::string_view key = kColumns[static_cast<std::size_t>(c)].key;
+    if (key.size() == cell.size() &&
+        std::equal(key.begin(), key.end(), cell.begin(),
+                   [&](char a, char b) { return lower(a) == lower(b); })) {
+      return static_cast<MoveColumn>(c);
+    }
+  }
+  return std::nullopt;
+}
+
 std::uint8_t FlagBit(MoveColumn column) {
   // A flag position counts from the bit of 128 down.
   const auto bit = [](int position) { return static_cast<std::uint8_t>(0x80 >> position); };
@@ -153,6 +171,8 @@ std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
   const bool contests = image.Offsets.HasContestTables();
   if (Column(column).contest && !contests) return {};
   switch (column) {
+    case MoveColumn::Move:
+      return std::to_string(MoveNumber(i));
     case MoveColumn::Index:
       return std::to_string(i);
     case MoveColumn::Name:

@@ -4,6 +4,10 @@
 // contest type by name, the six flags as 0 or 1). A cell holds what the dump holds, as UTF-8
 // text. Import reads a readable column where the table lacks the number column it stands for,
 // and checks that the two agree where a row gives both; an empty readable cell says nothing.
+//
+// A move is named by its number in the games (1 to 354, TACKLE is 33). Tables written before
+// named it by its place in the list, index (0 to 353): import still reads that column, which
+// export no longer writes.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +24,7 @@ namespace brastel {
 using TableValue = std::variant<std::int64_t, std::string>;
 
 enum class MoveColumn {
+  Move,
   Index,
   Name,
   Effect,
@@ -68,13 +73,25 @@ struct ColumnInfo {
 };
 
 const ColumnInfo& Column(MoveColumn column);
-// The column with this key (as the header or a JSON key names it).
+// The column with this key, as a JSON key names it.
 std::optional<MoveColumn> FindMoveColumn(std::string_view key);
+// The column a CSV header cell names: spreadsheet users retype headers, so letter case and
+// spaces around the name do not matter.
+std::optional<MoveColumn> FindHeaderColumn(std::string_view cell);
+// Whether export writes the column; index is only read.
+inline bool Exported(MoveColumn column) {
+  return column != MoveColumn::Index;
+}
+
+// The game's number of the move at list position i.
+inline int MoveNumber(int i) {
+  return i + 1;
+}
 
 // The flag bit a flag column stands for (0x01 Contact to 0x20 King's Rock); 0 for any other.
 std::uint8_t FlagBit(MoveColumn column);
 
-// The value move holds in one of the dump's columns after the index (Name to ContestType):
+// The value move holds in one of the dump's columns after the move's number (Name to ContestType):
 // the one place that says which field of a move each of them is.
 TableValue StoredValue(const MoveClass& move, MoveColumn column);
 

@@ -17,11 +17,6 @@ Json ValueJson(const TableValue& value) {
   return std::get<std::string>(value);
 }
 
-std::string ValueText(const TableValue& value) {
-  if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
-  return Json(std::get<std::string>(value)).dump();
-}
-
 }  // namespace
 
 std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b) {
@@ -31,11 +26,12 @@ std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b) {
     const MoveClass& before = a.moves[static_cast<std::size_t>(i)];
     const MoveClass& after = b.moves[static_cast<std::size_t>(i)];
     if (before == after) continue;
-    // The dump's keys of a move, in its order, less the index.
+    // The dump's keys of a move, in its order, after its number.
     for (int c = static_cast<int>(MoveColumn::Name); c <= static_cast<int>(MoveColumn::ContestType);
          ++c) {
       const ColumnInfo& field = Column(static_cast<MoveColumn>(c));
       if (field.contest && !contests) continue;
+      if (field.kind == CellKind::Shown) continue;
       TableValue old = StoredValue(before, static_cast<MoveColumn>(c));
       TableValue now = StoredValue(after, static_cast<MoveColumn>(c));
       if (old == now) continue;
@@ -62,21 +58,15 @@ std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b) {
   return changes;
 }
 
-std::string ChangeLine(const FieldChange& change) {
-  const std::string record = change.contestEffect
-                                 ? "contest effect " + std::to_string(change.index)
-                                 : std::to_string(change.index) + " " + change.name;
-  return record + " " + change.field + ": " + ValueText(change.before) + " -> " +
-         ValueText(change.after);
-}
-
 Json DiffJson(const std::vector<FieldChange>& changes) {
   Json moves = Json::array();
   Json effects = Json::array();
   for (const FieldChange& change : changes) {
     Json& list = change.contestEffect ? effects : moves;
     if (list.empty() || list.back()["index"] != change.index) {
-      Json entry{{"index", change.index}};
+      Json entry;
+      if (!change.contestEffect) entry["move"] = MoveNumber(change.index);
+      entry["index"] = change.index;
       if (!change.contestEffect) entry["name"] = change.name;
       entry["changes"] = Json::object();
       list.push_back(std::move(entry));

@@ -17,9 +17,9 @@ namespace brastel {
 
 struct FieldChange {
   bool contestEffect = false;  // a contest effect's field, not a move's
-  int index = 0;
-  std::string name;   // the move's name in the first table (UTF-8); empty for an effect
-  std::string field;  // the dump's key
+  int index = 0;               // the move's place in the list, or the contest effect's number
+  std::string name;            // the move's name in the first table (UTF-8); empty for an effect
+  std::string field;           // the dump's key
   TableValue before;
   TableValue after;
 };
@@ -31,13 +31,13 @@ struct TableSide {
   bool contests = false;
 };
 
-// The moves' fields in index order, in the dump's key order, then the contest effects'; the
-// contest fields only when both sides have contest tables.
+// The moves' fields in the games' order, in the dump's key order, then the contest effects';
+// the contest fields only when both sides have contest tables. A description's room follows
+// from the bytes after it and is no change of its own.
 std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b);
 
-// "33 TACKLE power: 35 -> 40", "contest effect 5 appeal: 2 -> 3"; texts in JSON quotes.
-std::string ChangeLine(const FieldChange& change);
-// {"moves": [{"index", "name", "changes": {field: {"old", "new"}}}], "contestEffects": [...]}
+// {"moves": [{"move", "index", "name", "changes": {field: {"old", "new"}}}],
+//  "contestEffects": [{"index", "changes"}]}
 nlohmann::ordered_json DiffJson(const std::vector<FieldChange>& changes);
 
 }  // namespace brastel

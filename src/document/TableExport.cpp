@@ -1,5 +1,7 @@
 #include "document/TableExport.h"
 
+#include <vector>
+
 #include "document/MoveColumns.h"
 #include "text/Csv.h"
 #include "text/Windows1252.h"
@@ -22,7 +24,7 @@ Json MovesJson(const GameImage& image) {
   Json moves = Json::array();
   for (int i = 0; i < kMoveCount; ++i) {
     const MoveClass& move = image.Moves[static_cast<std::size_t>(i)];
-    Json entry{{"index", i}};
+    Json entry{{"move", MoveNumber(i)}};
     for (int c = static_cast<int>(MoveColumn::Name); c <= static_cast<int>(MoveColumn::ContestType);
          ++c) {
       const auto column = static_cast<MoveColumn>(c);
@@ -69,17 +71,17 @@ std::string ExportJson(const ImageHeader& header, const GameImage& image) {
   return DumpObject(header, &image).dump(2) + "\n";
 }
 
-std::string ExportCsv(const GameImage& image) {
-  CsvRecord cells(kMoveColumnCount);
+std::string ExportCsv(const GameImage& image, char separator) {
+  std::vector<MoveColumn> columns;
   for (int c = 0; c < kMoveColumnCount; ++c) {
-    cells[static_cast<std::size_t>(c)] = Column(static_cast<MoveColumn>(c)).key;
+    if (Exported(static_cast<MoveColumn>(c))) columns.push_back(static_cast<MoveColumn>(c));
   }
-  std::string text = CsvLine(cells);
+  CsvRecord cells(columns.size());
+  for (std::size_t k = 0; k < columns.size(); ++k) cells[k] = Column(columns[k]).key;
+  std::string text = CsvLine(cells, separator);
   for (int i = 0; i < kMoveCount; ++i) {
-    for (int c = 0; c < kMoveColumnCount; ++c) {
-      cells[static_cast<std::size_t>(c)] = ExportCell(image, i, static_cast<MoveColumn>(c));
-    }
-    text += CsvLine(cells);
+    for (std::size_t k = 0; k < columns.size(); ++k) cells[k] = ExportCell(image, i, columns[k]);
+    text += CsvLine(cells, separator);
   }
   return text;
 }

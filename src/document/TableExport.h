@@ -15,7 +15,9 @@ namespace brastel {
 nlohmann::ordered_json DumpObject(const ImageHeader& header, const GameImage* image);
 // The dump object, indented, with a final line feed.
 std::string ExportJson(const ImageHeader& header, const GameImage& image);
-// A header row with every column, then one row per move in index order; CRLF line ends.
-std::string ExportCsv(const GameImage& image);
+// A header row with every exported column, then one row per move in the games' order, the
+// cells separated by separator (a comma, or the semicolon or tab of other spreadsheets); CRLF
+// line ends.
+std::string ExportCsv(const GameImage& image, char separator = ',');
 
 }  // namespace brastel

@@ -161,8 +161,10 @@ class Planner {
     for (const MoveRow& row : rows_.moves) {
       const int index = RowIndex(row);
       const RowName name = NameOfRow(rows_.format, row, index);
-      if (rowNames_[static_cast<std::size_t>(index)])
-        name.Refuse(MoveColumn::Index, ImportRule::GivenTwice);
+      if (rowNames_[static_cast<std::size_t>(index)]) {
+        name.Refuse(row.Cell(MoveColumn::Move) ? MoveColumn::Move : MoveColumn::Index,
+                    ImportRule::GivenTwice);
+      }
       rowNames_[static_cast<std::size_t>(index)] = name;
       ApplyRow(row, index, name);
     }
@@ -173,11 +175,21 @@ class Planner {
   }
 
  private:
+  // The move a row names: by its number in the games or, in a table written before, by its
+  // place in the list; a row that gives both must give the same move.
   int RowIndex(const MoveRow& row) const {
     const RowName name = NameOfRow(rows_.format, row, -1);
-    const std::optional<std::string>& cell = row.Cell(MoveColumn::Index);
-    if (!cell) name.Refuse(MoveColumn::Index, ImportRule::Empty);
-    return static_cast<int>(NumberCell(name, MoveColumn::Index, *cell));
+    const std::optional<std::string>& moveCell = row.Cell(MoveColumn::Move);
+    const std::optional<std::string>& indexCell = row.Cell(MoveColumn::Index);
+    if (!moveCell && !indexCell) name.Refuse(MoveColumn::Move, ImportRule::Empty);
+    std::optional<int> byMove;
+    if (moveCell) byMove = static_cast<int>(NumberCell(name, MoveColumn::Move, *moveCell)) - 1;
+    if (!indexCell) return *byMove;
+    const auto byIndex = static_cast<int>(NumberCell(name, MoveColumn::Index, *indexCell));
+    if (byMove && *byMove != byIndex) {
+      name.Refuse(MoveColumn::Index, ImportRule::Disagree, {"move", Utf8ToWindows1252(*moveCell)});
+    }
+    return byIndex;
   }
 
   // The cell of column when it is an edit: given, and not what export writes for the image.
@@ -396,8 +408,9 @@ class Planner {
         const bool same = written_[j] && otherStart == start && otherEnd == end &&
                           plan_.moves[j].description == plan_.moves[k].description;
         if (!same) {
-          rowNames_[k]->Refuse(MoveColumn::Description, ImportRule::SharesDescription,
-                               {std::to_string(j)});
+          rowNames_[k]->Refuse(
+              MoveColumn::Description, ImportRule::SharesDescription,
+              {std::to_string(MoveNumber(static_cast<int>(j))) + " " + image_.Moves[j].name});
         }
       }
     }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "document/MoveNaming.h"
+
 namespace brastel {
 
 namespace {
@@ -33,7 +35,7 @@ std::string PartList(const WriteReport& report, Landing landing, const MoveTable
     const std::string subject =
         part.part == WritePart::ContestEffect || part.index < 0 || part.index >= kMoveCount
             ? std::to_string(part.index)
-            : moves[static_cast<std::size_t>(part.index)].name;
+            : MoveNameText(part.index, &moves, language);
     if (!list.empty()) list += ", ";
     list += InterfaceText(PartText(part.part), language, {subject});
   }

@@ -37,8 +37,9 @@ int StrToInt(const std::string& text) {
 }
 
 MessageAnswer Application::MessageBox(const std::string& text, const std::string& caption,
-                                      MessageButtons buttons, int defaultButton) {
-  return port_.ShowMessage(MessageBoxRequest{text, caption, buttons, defaultButton});
+                                      MessageButtons buttons, int defaultButton,
+                                      const std::string& details) {
+  return port_.ShowMessage(MessageBoxRequest{text, caption, buttons, defaultButton, details});
 }
 
 void Application::ShowException(const std::exception& error) {

@@ -39,7 +39,8 @@ class Application {
   std::string title;
 
   MessageAnswer MessageBox(const std::string& text, const std::string& caption,
-                           MessageButtons buttons = MessageButtons::Ok, int defaultButton = 0);
+                           MessageButtons buttons = MessageButtons::Ok, int defaultButton = 0,
+                           const std::string& details = {});
   void ShowException(const std::exception& error);
 
   // Runs what a user operation sets off; an exception that escapes it is shown and the

@@ -5,10 +5,11 @@
 namespace brastel::forms {
 
 bool SaveDialog::Execute() {
-  std::optional<std::string> chosen =
-      application_.Port().ChooseFileToSave(SaveFileRequest{filter, defaultExtension, FileName});
+  std::optional<SaveFileChoice> chosen = application_.Port().ChooseFileToSave(
+      SaveFileRequest{filter, defaultExtension, FileName, FilterIndex});
   if (!chosen) return false;
-  FileName = *chosen;
+  FileName = chosen->path;
+  FilterIndex = chosen->filterIndex;
   return true;
 }
 

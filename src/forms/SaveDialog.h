@@ -16,6 +16,9 @@ class SaveDialog {
   std::string defaultExtension;
   // The path chosen at the last Execute that was not cancelled; offered again at the next.
   std::string FileName;
+  // The filter chosen at the last Execute, from 1 as the filter lists them; offered again at
+  // the next. Two filters may share an extension and differ in what is written.
+  int FilterIndex = 1;
 
   // Asks the user where to write; false when the dialog was cancelled (FileName unchanged).
   bool Execute();

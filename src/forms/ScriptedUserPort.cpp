@@ -1,5 +1,9 @@
 #include "forms/ScriptedUserPort.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 namespace brastel::forms {
 
 MessageAnswer ScriptedUserPort::ShowMessage(const MessageBoxRequest& request) {
@@ -26,9 +30,35 @@ std::optional<std::string> ScriptedUserPort::ChooseFileToOpen(const OpenFileRequ
   return NextFile();
 }
 
-std::optional<std::string> ScriptedUserPort::ChooseFileToSave(const SaveFileRequest& request) {
+std::optional<SaveFileChoice> ScriptedUserPort::ChooseFileToSave(const SaveFileRequest& request) {
   saveDialogs.push_back(request);
-  return NextFile();
+  const std::optional<std::string> type = std::exchange(nextFileType, std::nullopt);
+  std::optional<std::string> file = NextFile();
+  if (!file) return std::nullopt;
+  SaveFileChoice choice{*file, request.filterIndex};
+  if (type) {
+    const int index = FilterIndexOf(request.filter, *type);
+    if (index == 0) {
+      throw std::runtime_error("the save dialog offers no file type \"" + *type + "\"");
+    }
+    choice.filterIndex = index;
+  }
+  return choice;
+}
+
+int FilterIndexOf(const std::string& filter, const std::string& description) {
+  // Descriptions stand at the even places of "description|pattern|description|pattern".
+  int index = 0;
+  std::size_t from = 0;
+  for (int place = 0; from <= filter.size(); ++place) {
+    const std::size_t bar = std::min(filter.find('|', from), filter.size());
+    if (place % 2 == 0) {
+      ++index;
+      if (filter.compare(from, bar - from, description) == 0) return index;
+    }
+    from = bar + 1;
+  }
+  return 0;
 }
 
 std::optional<std::string> ScriptedUserPort::NextFile() {

@@ -17,6 +17,8 @@ struct MessageBoxRequest {
   MessageButtons buttons = MessageButtons::Ok;
   // Index of the default button: 0 the first, 1 the second, 2 the third.
   int defaultButton = 0;
+  // A longer text the user may open under the message ("Show Details..."); empty for none.
+  std::string details;
 };
 
 struct OpenFileRequest {
@@ -34,6 +36,14 @@ struct SaveFileRequest {
   std::string defaultExtension;
   // The path offered at first; may be empty.
   std::string fileName;
+  // The filter offered at first, from 1 as the filter lists them.
+  int filterIndex = 1;
+};
+
+struct SaveFileChoice {
+  std::string path;
+  // The filter the user left chosen, from 1.
+  int filterIndex = 1;
 };
 
 class UserPort {
@@ -45,7 +55,7 @@ class UserPort {
   virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;
   // The path to write, or nothing when the user cancelled. A port that shows a real dialog
   // asks there before an existing file is replaced.
-  virtual std::optional<std::string> ChooseFileToSave(const SaveFileRequest& request) = 0;
+  virtual std::optional<SaveFileChoice> ChooseFileToSave(const SaveFileRequest& request) = 0;
 };
 
 }  // namespace brastel::forms

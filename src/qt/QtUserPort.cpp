@@ -49,6 +49,8 @@ forms::MessageAnswer QtUserPort::ShowMessage(const forms::MessageBoxRequest& req
   box.setWindowTitle(FromWindows1252(request.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(FromWindows1252(request.text));
+  // Qt adds the button that opens it, "Show Details...".
+  if (!request.details.empty()) box.setDetailedText(FromWindows1252(request.details));
   const QMessageBox::StandardButton order[] = {QMessageBox::Yes, QMessageBox::No,
                                                QMessageBox::Cancel};
   switch (request.buttons) {
@@ -86,7 +88,8 @@ std::optional<std::string> QtUserPort::ChooseFileToOpen(const forms::OpenFileReq
   return QFile::encodeName(path).toStdString();
 }
 
-std::optional<std::string> QtUserPort::ChooseFileToSave(const forms::SaveFileRequest& request) {
+std::optional<forms::SaveFileChoice> QtUserPort::ChooseFileToSave(
+    const forms::SaveFileRequest& request) {
   QFileDialog dialog(Parent());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -100,11 +103,18 @@ std::optional<std::string> QtUserPort::ChooseFileToSave(const forms::SaveFileReq
                      const QString extension = FilterExtension(filter);
                      if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
                    });
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  }
   if (!request.fileName.empty()) {
     dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  // Two filters may name the same patterns ("CSV, semicolon (*.csv)"): the chosen one is
+  // known by its place, not by its text.
+  const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+  return forms::SaveFileChoice{QFile::encodeName(dialog.selectedFiles().front()).toStdString(),
+                               chosen >= 0 ? static_cast<int>(chosen) + 1 : 1};
 }
 
 }  // namespace brastel::qt

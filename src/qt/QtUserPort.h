@@ -23,7 +23,8 @@ class QtUserPort : public forms::UserPort {
 
   forms::MessageAnswer ShowMessage(const forms::MessageBoxRequest& request) override;
   std::optional<std::string> ChooseFileToOpen(const forms::OpenFileRequest& request) override;
-  std::optional<std::string> ChooseFileToSave(const forms::SaveFileRequest& request) override;
+  std::optional<forms::SaveFileChoice> ChooseFileToSave(
+      const forms::SaveFileRequest& request) override;
 
  private:
   QWidget* Parent() const;

@@ -18,7 +18,7 @@ std::size_t SkipLineEnd(std::string_view text, std::size_t p) {
 
 }  // namespace
 
-CsvReader::CsvReader(std::string_view text) : text_(text) {
+CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
   if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
 }
 
@@ -67,7 +67,7 @@ void CsvReader::ReadQuotedCell(std::string& cell) {
 
 void CsvReader::ReadPlainCell(std::string& cell) {
   const std::size_t start = p_;
-  while (p_ < text_.size() && text_[p_] != ',' && !IsLineEnd(text_[p_])) {
+  while (p_ < text_.size() && text_[p_] != separator_ && !IsLineEnd(text_[p_])) {
     if (text_[p_] == '"') {
       problem_ = CsvProblem::StrayQuote;
       return;
@@ -88,10 +88,10 @@ bool CsvReader::NextCell(std::string& cell) {
     ReadPlainCell(cell);
   }
   if (problem_ != CsvProblem::None) return Fail(problem_, cellLine);
-  if (quoted && p_ < text_.size() && text_[p_] != ',' && !IsLineEnd(text_[p_])) {
+  if (quoted && p_ < text_.size() && text_[p_] != separator_ && !IsLineEnd(text_[p_])) {
     return Fail(CsvProblem::StrayQuote, cellLine);
   }
-  if (p_ < text_.size() && text_[p_] == ',') {
+  if (p_ < text_.size() && text_[p_] == separator_) {
     ++p_;
     return true;
   }
@@ -104,9 +104,9 @@ bool CsvReader::NextCell(std::string& cell) {
   return true;
 }
 
-CsvReading ReadCsv(std::string_view text) {
+CsvReading ReadCsv(std::string_view text, char separator) {
   CsvReading reading;
-  CsvReader csv(text);
+  CsvReader csv(text, separator);
   std::string cell;
   while (csv.NextRecord()) {
     CsvRecord record;
@@ -120,9 +120,26 @@ CsvReading ReadCsv(std::string_view text) {
   return reading;
 }
 
-std::string CsvCell(std::string_view cell) {
-  const bool quoted = cell.find_first_of(",\"\r\n") != std::string_view::npos ||
-                      (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+char DetectCsvSeparator(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') {
+      // A doubled quote inside a quoted cell toggles twice, which leaves it quoted.
+      quoted = !quoted;
+    } else if (!quoted) {
+      if (c == ',' || c == ';' || c == '\t') return c;
+      if (IsLineEnd(c)) break;
+    }
+  }
+  return ',';
+}
+
+std::string CsvCell(std::string_view cell, char separator) {
+  const char special[] = {separator, '"', '\r', '\n'};
+  const bool quoted =
+      cell.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos ||
+      (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
   if (!quoted) return std::string(cell);
   std::string out = "\"";
   for (const char c : cell) {
@@ -133,11 +150,11 @@ std::string CsvCell(std::string_view cell) {
   return out;
 }
 
-std::string CsvLine(const CsvRecord& cells) {
+std::string CsvLine(const CsvRecord& cells, char separator) {
   std::string line;
   for (std::size_t k = 0; k < cells.size(); ++k) {
-    if (k > 0) line += ',';
-    line += CsvCell(cells[k]);
+    if (k > 0) line += separator;
+    line += CsvCell(cells[k], separator);
   }
   line += "\r\n";
   return line;

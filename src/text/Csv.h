@@ -1,8 +1,9 @@
 #pragma once
 // Comma-separated values: written as RFC 4180 writes them (CRLF after every record, a cell
-// quoted only when it holds a comma, a quote, a line break or spaces at either end), and read
-// as spreadsheets write them (CRLF, LF or CR line ends, a UTF-8 byte-order mark, any cell
-// quoted, a line break inside a quoted cell).
+// quoted only when it holds the separator, a quote, a line break or spaces at either end), and
+// read as spreadsheets write them (CRLF, LF or CR line ends, a UTF-8 byte-order mark, any cell
+// quoted, a line break inside a quoted cell). The separator is a comma unless said otherwise:
+// spreadsheets in locales whose decimal mark is the comma write semicolons, and some tabs.
 
 #include <cstddef>
 #include <string>
@@ -33,7 +34,7 @@ enum class CsvProblem {
 // record of one empty cell.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text);
+  explicit CsvReader(std::string_view text, char separator = ',');
 
   // Moves to the next record, skipping what is left of the current one; false at the end of
   // the text or once a problem was met.
@@ -52,6 +53,7 @@ class CsvReader {
   void ReadPlainCell(std::string& cell);
 
   std::string_view text_;
+  char separator_;
   std::size_t p_ = 0;
   int line_ = 1;
   int recordLine_ = 0;
@@ -70,11 +72,16 @@ struct CsvReading {
 
 // Every record of text at once, for texts known to be small (tests, benchmarks); a file a user
 // gives is read with CsvReader.
-CsvReading ReadCsv(std::string_view text);
+CsvReading ReadCsv(std::string_view text, char separator = ',');
+
+// The separator of a table, told by its first record (after a byte-order mark): the first
+// comma, semicolon or tab outside quotes. A first record with none of them is one column, and
+// reads the same whatever the separator; it is then a comma.
+char DetectCsvSeparator(std::string_view text);
 
 // The cell as a record holds it: quoted, with its quotes doubled, when it needs to be.
-std::string CsvCell(std::string_view cell);
-// The cells separated by commas, and CRLF.
-std::string CsvLine(const CsvRecord& cells);
+std::string CsvCell(std::string_view cell, char separator = ',');
+// The cells, separated, and CRLF.
+std::string CsvLine(const CsvRecord& cells, char separator = ',');
 
 }  // namespace brastel

@@ -141,10 +141,9 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::ImportQuestion, "Import changes {1} moves and {2} contest effects. Continue?",
      "L'importation modifie {1} attaques et {2} effets de concours. Continuer ?"},
     {TextId::ImportDone,
-     "Import changed {1} moves and {2} contest effects; {3} bytes were written.",
-     "L'importation a modifi\xE9 {1} attaques et {2} effets de concours ; {3} octets ont \xE9t\xE9 "
-     "\xE9"
-     "crits."},
+     "Import changed {1} moves and {2} contest effects; {3} bytes of the image changed.",
+     "L'importation a modifi\xE9 {1} attaques et {2} effets de concours ; {3} octets de l'image "
+     "ont chang\xE9."},
     {TextId::ImportChangesNothing,
      "The table holds the same values as the image: there is nothing to import.",
      "La table contient les m\xEAmes valeurs que l'image : il n'y a rien \xE0 importer."},
@@ -163,14 +162,13 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::PlaceFile, "The file", "Le fichier"},
     {TextId::PlaceLine, "Line {1}", "Ligne {1} du fichier"},
     {TextId::PlaceRow, "Row {1}", "Ligne {1}"},
-    {TextId::PlaceRowMove, "Row {1} (move {2})", "Ligne {1} (attaque {2})"},
+    {TextId::PlaceRowMove, "Row {1} ({2})", "Ligne {1} ({2})"},
     {TextId::PlaceMoveEntry, "Entry {1} of moves",
      "Entr\xE9"
      "e {1} de moves"},
     {TextId::PlaceEffectEntry, "Entry {1} of contestEffects",
      "Entr\xE9"
      "e {1} de contestEffects"},
-    {TextId::PlaceMove, "Move {1}", "Attaque {1}"},
     {TextId::PlaceEffect, "Contest effect {1}", "Effet de concours {1}"},
     {TextId::RuleNotUtf8, "the file is not UTF-8 text (save it as CSV UTF-8)",
      "le fichier n'est pas un texte UTF-8 (enregistrez-le en CSV UTF-8)"},
@@ -184,8 +182,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "le JSON doit \xEAtre un seul objet"},
     {TextId::RuleNotList, "it must hold a list", "elle doit contenir une liste"},
     {TextId::RuleNotObject, "it must be an object", "elle doit \xEAtre un objet"},
-    {TextId::RuleNoIndexColumn, "the table has no index column",
-     "la table n'a pas de colonne index"},
+    {TextId::RuleNoMoveColumn, "the table has no move column (nor an index column)",
+     "la table n'a pas de colonne move (ni de colonne index)"},
     {TextId::RuleUnknownColumn, "the table has no such column", "la table n'a pas cette colonne"},
     {TextId::RuleDuplicateColumn, "the column is named twice",
      "la colonne est nomm\xE9"
@@ -306,6 +304,36 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "la table donne plus d'attaques que les {1} d'un jeu"},
     {TextId::RuleTooManyEffects, "the table gives more contest effects than the {1} a game has",
      "la table donne plus d'effets de concours que les {1} d'un jeu"},
+    {TextId::RuleNoKnownColumn,
+     "The header holds no known column; is the table separated by commas, semicolons or tabs?",
+     "L'en-t\xEAte ne contient aucune colonne connue ; la table est-elle s\xE9par\xE9"
+     "e par des virgules, des points-virgules ou des tabulations ?"},
+    // Export only: import tells the separator from the header.
+    {TextId::MoveTableSaveFilter,
+     "Comma-separated values (*.csv)|*.csv|CSV, semicolon (*.csv)|*.csv|JSON (*.json)|*.json",
+     "Valeurs s\xE9par\xE9"
+     "es par des virgules (*.csv)|*.csv|CSV, point-virgule (*.csv)|*.csv|JSON (*.json)|*.json"},
+    // How moves are named wherever a message names one: the games' number, then the name.
+    {TextId::MoveNumbered, "move {1}", "attaque {1}"},
+    {TextId::MoveNamed, "move {1} {2}", "attaque {1} {2}"},
+    {TextId::EffectNumbered, "contest effect {1}", "effet de concours {1}"},
+    {TextId::ChangesOf, "{1}: {2}", "{1} : {2}"},
+    {TextId::DiffSummary, "{1} moves and {2} contest effects differ.",
+     "{1} attaques et {2} effets de concours diff\xE8rent."},
+    {TextId::FieldDescriptionOffset, "Description offset", "Adresse de la description"},
+    {TextId::FieldContestEffect, "Contest effect", "Effet de concours"},
+    // The flag bits no box of the window shows.
+    {TextId::FieldFlags, "Other flags", "Autres drapeaux"},
+    {TextId::ValueYes, "yes", "oui"},
+    {TextId::ValueNo, "no", "non"},
+    {TextId::GroupBattle, "Battle data",
+     "Donn\xE9"
+     "es de combat"},
+    {TextId::GroupFlags, "Flags", "Drapeaux"},
+    {TextId::GroupTexts, "Texts", "Textes"},
+    {TextId::GroupContest, "Contest", "Concours"},
+    {TextId::GroupContestEffects, "Contest effects", "Effets de concours"},
+    {TextId::ColumnMove, "Move", "Attaque"},
 }};
 
 constexpr bool EntriesFollowTextIdOrder() {

@@ -117,7 +117,6 @@ enum class TextId {
   PlaceRowMove,
   PlaceMoveEntry,
   PlaceEffectEntry,
-  PlaceMove,
   PlaceEffect,
   RuleNotUtf8,
   RuleUnclosedQuote,
@@ -126,7 +125,7 @@ enum class TextId {
   RuleNotJsonObject,
   RuleNotList,
   RuleNotObject,
-  RuleNoIndexColumn,
+  RuleNoMoveColumn,
   RuleUnknownColumn,
   RuleDuplicateColumn,
   RuleUnnamedColumn,
@@ -181,8 +180,26 @@ enum class TextId {
   RuleNumberTooLarge,
   RuleTooManyMoves,
   RuleTooManyEffects,
+  RuleNoKnownColumn,
+  MoveTableSaveFilter,
+  MoveNumbered,
+  MoveNamed,
+  EffectNumbered,
+  ChangesOf,
+  DiffSummary,
+  FieldDescriptionOffset,
+  FieldContestEffect,
+  FieldFlags,
+  ValueYes,
+  ValueNo,
+  GroupBattle,
+  GroupFlags,
+  GroupTexts,
+  GroupContest,
+  GroupContestEffects,
+  ColumnMove,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::RuleTooManyEffects) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::ColumnMove) + 1;
 
 // The entry's text in language (empty for every entry in Spanish).
 const std::string& InterfaceText(TextId id, InterfaceLanguage language);

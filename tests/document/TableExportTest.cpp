@@ -20,15 +20,41 @@ TEST(TableExportTest, TheHeaderNamesTheDumpKeysInOrderAndThenTheReadableColumns)
   OpenImage rom(MakeStandardImage(Game("BPEE")));
   const CsvTable table = CsvTable::Parse(rom.ExportCsvText());
   const CsvRecord expected{
-      "index",      "name",           "effect",        "power",       "type",     "accuracy",
+      "move",       "name",           "effect",        "power",       "type",     "accuracy",
       "pp",         "effectAccuracy", "target",        "priority",    "flags",    "descOffset",
       "room",       "description",    "contestEffect", "contestType", "typeName", "effectName",
       "targetName", "contact",        "protect",       "magicCoat",   "snatch",   "mirrorMove",
       "kingsRock",  "contestTypeName"};
   EXPECT_EQ(table.records.front(), expected);
   ASSERT_EQ(table.records.size(), 1u + kMoveCount);
+  // The games' numbers: the first move is 1, and move 33 is the 33rd name slot's.
   for (int i = 0; i < kMoveCount; ++i) {
-    EXPECT_EQ(table.records[static_cast<std::size_t>(i) + 1].at(0), std::to_string(i));
+    EXPECT_EQ(table.records[static_cast<std::size_t>(i) + 1].at(0), std::to_string(i + 1));
+  }
+  EXPECT_EQ(table.records[33].at(1), "MOVE33");
+}
+
+TEST(TableExportTest, TheJsonNamesEachMoveByItsNumberFirst) {
+  OpenImage rom(MakeStandardImage(Game("BPEE")));
+  const nlohmann::ordered_json dump = nlohmann::ordered_json::parse(rom.ExportJsonText());
+  const nlohmann::ordered_json& move = dump["moves"][32];
+  EXPECT_EQ(move.begin().key(), "move");
+  EXPECT_EQ(move["move"], 33);
+  EXPECT_EQ(move["name"], "MOVE33");
+  EXPECT_FALSE(move.contains("index"));
+  // A contest effect is no move: it keeps its number from 0.
+  EXPECT_EQ(dump["contestEffects"][5]["index"], 5);
+}
+
+TEST(TableExportTest, WritesTheSeparatorOfOtherSpreadsheetsAndQuotesCellsHoldingIt) {
+  const SupportedGame& emerald = Game("BPEE");
+  OpenImage rom(MakeGameLikeImage(emerald));
+  const std::string commas = ExportCsv(rom.document.Image());
+  for (const char separator : {';', '\t'}) {
+    const std::string text = ExportCsv(rom.document.Image(), separator);
+    EXPECT_TRUE(text.starts_with(std::string("move") + separator + "name" + separator));
+    // Read back with its separator, the table holds the cells of the comma one.
+    EXPECT_EQ(ReadCsv(text, separator).records, ReadCsv(commas).records);
   }
 }
 

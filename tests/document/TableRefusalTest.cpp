@@ -97,6 +97,23 @@ const RefusalCase kCases[] = {
      P::Row, 2},
     {"a move given twice", false, Text("index,power\r\n5,1\r\n5,2\r\n"), GivenTwice, "index",
      P::Row, 3},
+    {"a move number of 0", false, Text("move,power\r\n0,1\r\n"), OutOfRange, "move", P::Row, 2},
+    {"a move number past the last move", false, Text("move,power\r\n355,1\r\n"), OutOfRange, "move",
+     P::Row, 2},
+    {"an emptied index beside a move number", false, Text("move,index,power\r\n6,,1\r\n"), Empty,
+     "index", P::Row, 2},
+    {"a move given twice by its number and its index", false,
+     Text("move;index;power\r\n6;5;1\r\n6;5;2\r\n"), GivenTwice, "move", P::Row, 3},
+    {"a move number and an index that disagree", false, Csv([](CsvTable& t) {
+       t.records[0].push_back("index");
+       for (std::size_t r = 1; r < t.records.size(); ++r)
+         t.records[r].push_back(std::to_string(r - 1));
+       t.records[34].back() = "34";
+     }),
+     Disagree, "index", P::Row, 35},
+    {"a JSON move number and index that disagree", false,
+     Text(R"({"moves": [{"move": 33, "index": 33, "power": 1}]})"), Disagree, "index", P::MoveEntry,
+     1},
     // Names from the lists, and the two columns of one value.
     {"a type name the list does not have", false, Csv([](CsvTable& t) {
        t.DropColumn("type");
@@ -178,7 +195,13 @@ const RefusalCase kCases[] = {
      "speed", P::Row, 1},
     {"a column named twice", false, Text("index,power,power\r\n1,2,3\r\n"), DuplicateColumn,
      "power", P::Row, 1},
-    {"no index column", false, Text("name,power\r\nA,2\r\n"), NoIndexColumn, "", P::Row, 1},
+    {"no move column", false, Text("name,power\r\nA,2\r\n"), NoMoveColumn, "", P::Row, 1},
+    {"a header of names joined by another separator", false, Text("move|power\r\n33|40\r\n"),
+     NoKnownColumn, "", P::File, 0},
+    {"a header of no known name", false, Text("Nummer;Kraft\r\n33;40\r\n"), NoKnownColumn, "",
+     P::File, 0},
+    {"a header cell named twice in other letter cases", false,
+     Text("move,Power, POWER \r\n33,40,40\r\n"), DuplicateColumn, " POWER ", P::Row, 1},
     {"values in a column without a name", false, Text("index,,power\r\n1,x,2\r\n"), UnnamedColumn,
      "", P::Row, 2},
     {"a row longer than the header", false, Text("index,power\r\n1,2,3\r\n"), CellCount, "", P::Row,
@@ -202,7 +225,7 @@ const RefusalCase kCases[] = {
      Text(R"({"moves": [{"index": 3, "power": "40"}]})"), NotNumber, "power", P::Move, 3},
     {"a JSON number where a text belongs", false, Text(R"({"moves": [{"index": 3, "name": 40}]})"),
      NotText, "name", P::Move, 3},
-    {"a JSON move without an index", false, Text(R"({"moves": [{"power": 40}]})"), Empty, "index",
+    {"a JSON move without an index", false, Text(R"({"moves": [{"power": 40}]})"), Empty, "move",
      P::MoveEntry, 1},
     {"a list where a move's number belongs", false,
      Text(R"({"moves": [{"index": 3, "power": [40]}]})"), NotNumber, "power", P::Move, 3},
@@ -275,9 +298,9 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
     const char* french;
   };
   const Case cases[] = {
-      {{P::Row, 35, 33, "power", OutOfRange, {"256", "0", "255"}},
-       "Row 35 (move 33), column power: 256 is outside 0 to 255.",
-       "Ligne 35 (attaque 33), colonne power : 256 est hors de 0 \xE0 255."},
+      {{P::Row, 34, 32, "power", OutOfRange, {"256", "0", "255"}},
+       "Row 34 (move 33), column power: 256 is outside 0 to 255.",
+       "Ligne 34 (attaque 33), colonne power : 256 est hors de 0 \xE0 255."},
       {{P::Line, 4, -1, "", UnclosedQuote, {}},
        "Line 4: a quoted cell is never closed.",
        "Ligne 4 du fichier : une cellule entre guillemets n'est jamais ferm\xE9"
@@ -290,13 +313,17 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
        "es, jamais \xE9"
        "crites."},
       {{P::Row, 9, 7, "typeName", Disagree, {"type", "11"}},
-       "Row 9 (move 7), column typeName: it does not agree with column type (11); give both the "
+       "Row 9 (move 8), column typeName: it does not agree with column type (11); give both the "
        "same value or leave one of the two columns out.",
-       "Ligne 9 (attaque 7), colonne typeName : elle ne s'accorde pas avec la colonne type (11) ; "
+       "Ligne 9 (attaque 8), colonne typeName : elle ne s'accorde pas avec la colonne type (11) ; "
        "donnez-leur la m\xEAme valeur ou retirez l'une des deux colonnes."},
       {{P::Move, 3, -1, "power", DuplicateKey, {}},
-       "Move 3, column power: the key appears twice in one object.",
-       "Attaque 3, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme objet."},
+       "Move 4, column power: the key appears twice in one object.",
+       "Attaque 4, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme objet."},
+      {{P::File, 0, -1, "", NoKnownColumn, {}},
+       "The header holds no known column; is the table separated by commas, semicolons or tabs?",
+       "L'en-t\xEAte ne contient aucune colonne connue ; la table est-elle s\xE9par\xE9"
+       "e par des virgules, des points-virgules ou des tabulations ?"},
       {{P::File, 0, -1, "", TooLarge, {"16"}},
        "The file: it is larger than 16 MiB, far more than any move table.",
        "Le fichier : il d\xE9passe 16 Mio, bien plus que toute table d'attaques."},
@@ -305,6 +332,34 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
     EXPECT_EQ(RefusalText(c.refusal, InterfaceLanguage::English), c.english);
     EXPECT_EQ(RefusalText(c.refusal, InterfaceLanguage::French), c.french);
   }
+}
+
+TEST(RefusalTextTest, NamesAMoveByItsNumberInTheGamesAndItsName) {
+  OpenImage rom(MakeStandardImage(*FindSupportedGame("BPEE", 0)));
+  const MoveTable& moves = rom.document.Moves();
+  EXPECT_EQ(RefusalText({P::Row, 34, 32, "power", OutOfRange, {"256", "0", "255"}},
+                        InterfaceLanguage::English, &moves),
+            "Row 34 (move 33 MOVE33), column power: 256 is outside 0 to 255.");
+  EXPECT_EQ(
+      RefusalText({P::Move, 0, -1, "power", DuplicateKey, {}}, InterfaceLanguage::French, &moves),
+      "Attaque 1 MOVE1, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme "
+      "objet.");
+  // What a file says before a row names a move stays as it was.
+  EXPECT_EQ(
+      RefusalText({P::MoveEntry, 2, -1, "move", Empty, {}}, InterfaceLanguage::English, &moves),
+      "Entry 2 of moves, column move: the cell is empty.");
+}
+
+TEST(RefusalTextTest, AMoveWhoseDescriptionWouldChangeIsNamedByNumberAndName) {
+  OpenImage rom(MakeStandardImage(*FindSupportedGame("BPEE", 0)));
+  // Move 6's description written over move 5's, which lies before it in the packed texts.
+  const ImportOutcome outcome =
+      rom.Import("move,descOffset,description\r\n6," +
+                 std::to_string(rom.document.Moves()[4].descOffset) + ",OTHER\r\n");
+  ASSERT_TRUE(outcome.refusal);
+  EXPECT_EQ(RefusalText(*outcome.refusal, InterfaceLanguage::English, &rom.document.Moves()),
+            "Row 2 (move 6 MOVE6), column description: the description written would also change "
+            "the description of move 5 MOVE5.");
 }
 
 }  // namespace

@@ -303,10 +303,11 @@ TEST_F(FailingSaveTest, AFailedPuttingBackSaysWhatTheFileHolds) {
     EXPECT_EQ(landing[k].landing, Landing::NotWritten) << k;
   }
   const std::string said = Said(document);
-  EXPECT_EQ(said.rfind("The file could not be saved completely. Written: the name of SMACK. "
-                       "Not written: the battle data of SMACK",
-                       0),
-            0u)
+  EXPECT_EQ(
+      said.rfind("The file could not be saved completely. Written: the name of move 33 SMACK. "
+                 "Not written: the battle data of move 33 SMACK",
+                 0),
+      0u)
       << said;
   // Memory follows the file.
   EXPECT_EQ(document.Moves()[kTackle].name, "SMACK");

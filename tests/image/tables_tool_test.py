@@ -129,10 +129,24 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
           "export csv to standard output")
     rows = list(csv.reader(io.StringIO(table_text, newline="")))
     header = rows[0]
-    check(header[:16] == ["index", "name", "effect", "power", "type", "accuracy", "pp",
+    check(header[:16] == ["move", "name", "effect", "power", "type", "accuracy", "pp",
                           "effectAccuracy", "target", "priority", "flags", "descOffset", "room",
                           "description", "contestEffect", "contestType"], "CSV header")
     check(len(rows) == 355 and rows[34][header.index("name")] == "MOVE34", "CSV rows")
+    check(rows[34][0] == "34", "a move is named by its number in the games")
+
+    # Other spreadsheets' separators: the same cells, and each table imports as it was.
+    for separator, char in [(";", ";"), ("tab", "\t")]:
+        result = run("export", emerald, "--separator", separator)
+        check(result.returncode == 0, "export --separator %s" % separator)
+        other = list(csv.reader(io.StringIO(result.stdout), delimiter=char))
+        check(other == list(csv.reader(io.StringIO(table_text, newline=""))),
+              "export --separator %s holds the cells of the comma table" % separator)
+        other_path = str(Path(folder) / ("other-%s.csv" % separator))
+        Path(other_path).write_text(result.stdout, encoding="utf-8")
+        result = run("import", emerald, other_path)
+        check(result.returncode == 0 and "moves changed: 0" in result.stdout,
+              "a table separated by %s imports unchanged" % separator)
 
     # Export never replaces the image it reads, by whatever name or link it is given.
     before = digest(emerald)
@@ -174,24 +188,27 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
         csv.writer(out, quoting=csv.QUOTE_ALL, lineterminator="\r\n").writerows(rows)
     result = run("import", emerald, edited_path, "--dry-run")
     check(result.returncode == 0, "dry run exit code")
-    check(result.stdout.splitlines()[0] == "33 MOVE34 power: 0 -> 40", "dry run shows the change")
-    check("bytes to write: 1" in result.stdout, "dry run counts the bytes that change")
+    check(result.stdout.splitlines()[0] == "move 34 MOVE34: Power 0 \u2192 40",
+          "dry run shows the change")
+    check("bytes to change: 1" in result.stdout, "dry run counts the bytes that change")
     check(digest(emerald) == before, "dry run writes nothing")
     result = run("import", emerald, edited_path)
     check(result.returncode == 0, "import exit code")
-    check(result.stdout == "moves changed: 1\ncontest effects changed: 0\nbytes written: 1\n",
+    check(result.stdout == "moves changed: 1\ncontest effects changed: 0\nbytes changed: 1\n",
           "import summary")
     check(json.loads(run("dump", emerald).stdout)["moves"][33]["power"] == 40, "dump shows it")
 
-    # diff: nothing for an image and itself; the changed field otherwise.
+    # diff: only the summary for an image and itself; the changed field otherwise.
     result = run("diff", emerald, emerald)
-    check(result.returncode == 0 and result.stdout == "", "diff of an image with itself")
+    check(result.returncode == 0 and result.stdout == "0 moves and 0 contest effects differ.\n",
+          "diff of an image with itself")
     result = run("diff", original, emerald)
-    check(result.returncode == 1 and result.stdout == "33 MOVE34 power: 0 -> 40\n", "diff text")
+    check(result.returncode == 1 and result.stdout ==
+          "move 34 MOVE34: Power 0 \u2192 40\n1 moves and 0 contest effects differ.\n", "diff text")
     result = run("diff", original, emerald, "--format", "json")
     check(result.returncode == 1, "diff json exit code")
     check(json.loads(result.stdout)["moves"] == [
-        {"index": 33, "name": "MOVE34", "changes": {"power": {"old": 0, "new": 40}}}],
+        {"move": 34, "index": 33, "name": "MOVE34", "changes": {"power": {"old": 0, "new": 40}}}],
         "diff json")
     firered0 = str(Path(folder) / "firered0.gba")
     firered1 = str(Path(folder) / "firered1.gba")
@@ -209,7 +226,7 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     after = digest(emerald)
     result = run("import", emerald, edited_path)
     check(result.returncode == 3, "refused import exit code")
-    check("Row 35 (move 33), column power: 300 is outside 0 to 255." in result.stderr,
+    check("Row 35 (move 34 MOVE34), column power: 300 is outside 0 to 255." in result.stderr,
           "refusal message")
     check(digest(emerald) == after, "a refused import writes nothing")
     check(run("import", emerald, str(Path(folder) / "missing.csv")).returncode == 1,
@@ -220,11 +237,13 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     for text, sentence in [
             ('{"caption": 1e999}', "The file, column caption: '1e999' is too large a number to read."),
             ('{"moves": [{"index": 33, "power": 81, "power": 82}]}',
-             "Move 33, column power: the key appears twice in one object."),
+             "Move 34 MOVE34, column power: the key appears twice in one object."),
+            ('{"moves": [{"move": 33, "power": 81, "power": 82}]}',
+             "Move 33 MOVE33, column power: the key appears twice in one object."),
             ('{"moves": [{"index": 33, "power": 81}], "moves": [{"index": 33, "power": 82}]}',
              "The file, column moves: the key appears twice in one object."),
             ('{"moves": [{"index": 33, "power": 18446744073709551697}]}',
-             "Move 33, column power: 18446744073709551697 is outside 0 to 255.")]:
+             "Move 34 MOVE34, column power: 18446744073709551697 is outside 0 to 255.")]:
         Path(hostile_path).write_text(text, encoding="utf-8")
         result = run("import", emerald, hostile_path)
         check(result.returncode == 3, "hostile table %s: exit code" % text)
@@ -298,13 +317,18 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
               and rule in result.stderr, "descOffset %s refused: %r" % (offset, result.stderr))
         check(digest(emerald) == after, "a refused place writes nothing")
     result = run("import", emerald, place_path, "--allow-overwrite", "--backup")
-    check(result.returncode == 0 and "bytes written: 8" in result.stdout,
+    check(result.returncode == 0 and "bytes changed: 8" in result.stdout,
           "--allow-overwrite: %r" % result.stdout)
     check(digest(emerald + ".bak") == after, "--backup copies the image before writing")
 
     for bad in [[], ["dump"], ["frobnicate", emerald], ["test-image", emerald, "BPEE", "256"],
                 ["export", emerald, "--format", "xml"], ["import", emerald],
-                ["diff", emerald, "--format", "csv", emerald]]:
+                ["diff", emerald, "--format", "xml", emerald],
+                ["diff", emerald, emerald, "--separator", ";"],
+                ["diff", emerald, emerald, "--language", "de"],
+                ["export", emerald, "--format", "json", "--separator", ";"],
+                ["export", emerald, "--separator", "|"],
+                ["export", emerald, "--separator", "\t"]]:
         result = run(*bad)
         check(result.returncode == 64, "usage %r" % bad)
         check(len(result.stderr.strip().splitlines()) == 1, "one-line message for %r" % bad)

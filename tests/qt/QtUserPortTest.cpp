@@ -26,14 +26,15 @@ void WhenShown(std::function<void(QWidget*)> act) {
   });
 }
 
-forms::MessageAnswer Ask(QtUserPort& port, std::function<void(QMessageBox*)> keys) {
+forms::MessageAnswer Ask(QtUserPort& port, std::function<void(QMessageBox*)> keys,
+                         const std::string& details = {}) {
   WhenShown([keys = std::move(keys)](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
     keys(box);
   });
   return port.ShowMessage(
-      {"Save the changes to MOVE1?", "Brastel", forms::MessageButtons::YesNoCancel, 0});
+      {"Save the changes to MOVE1?", "Brastel", forms::MessageButtons::YesNoCancel, 0, details});
 }
 
 TEST(QtUserPortTest, EnterPressesTheFocusedButtonOfABoxAndEscapeCancels) {
@@ -57,6 +58,52 @@ TEST(QtUserPortTest, EnterPressesTheFocusedButtonOfABoxAndEscapeCancels) {
             forms::MessageAnswer::Yes);
   EXPECT_EQ(Ask(port, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }),
             forms::MessageAnswer::Cancel);
+}
+
+TEST(QtUserPortTest, DetailsAreTheBoxsDetailedTextAndNoBoxWithoutThemHasAny) {
+  QtUserPort port;
+  QString shown = QStringLiteral("unset");
+  const auto read = [&shown](QMessageBox* box) {
+    shown = box->detailedText();
+    QTest::keyClick(box, Qt::Key_Escape);
+  };
+  Ask(port, read, "move 33 MOVE33: Power 0 -> 40\nmove 34 MOVE34: Type Normal -> Fire\n");
+  EXPECT_EQ(shown,
+            QStringLiteral("move 33 MOVE33: Power 0 -> 40\nmove 34 MOVE34: Type Normal -> Fire\n"));
+  Ask(port, read);
+  EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST(QtUserPortTest, TheSaveDialogTellsWhichOfTwoFiltersOfOneExtensionWasChosen) {
+  testing::TempDir folder;
+  const std::string path = (folder.Path() / "moves.csv").string();
+  QtUserPort port;
+  forms::SaveFileRequest request;
+  request.filter = "Comma-separated values (*.csv)|*.csv|CSV, semicolon (*.csv)|*.csv";
+  request.defaultExtension = "csv";
+  request.fileName = path;
+  for (const int index : {1, 2}) {
+    WhenShown([index](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectNameFilter(dialog->nameFilters().at(index - 1));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<forms::SaveFileChoice> choice = port.ChooseFileToSave(request);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->filterIndex, index);
+  }
+  // The filter chosen last time is offered first.
+  request.filterIndex = 2;
+  QString offered;
+  WhenShown([&offered](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    offered = dialog->selectedNameFilter();
+    dialog->reject();
+  });
+  EXPECT_FALSE(port.ChooseFileToSave(request));
+  EXPECT_EQ(offered, QStringLiteral("CSV, semicolon (*.csv)"));
 }
 
 TEST(QtUserPortTest, TheOpenDialogStartsInTheFolderItIsGiven) {

@@ -148,5 +148,37 @@ TEST(CsvWriteTest, WhatIsWrittenReadsBackCellForCell) {
   EXPECT_EQ(reading.records, records);
 }
 
+TEST(CsvWriteTest, QuotesTheCellsThatHoldTheSeparatorInUse) {
+  EXPECT_EQ(CsvCell("a;b", ';'), "\"a;b\"");
+  EXPECT_EQ(CsvCell("a,b", ';'), "a,b");
+  EXPECT_EQ(CsvCell("a\tb", '\t'), "\"a\tb\"");
+  EXPECT_EQ(CsvLine({"a", "b;c", "d,e"}, ';'), "a;\"b;c\";d,e\r\n");
+  const Records records{{"move", "name"}, {"33", "A;B,\"C\tD"}};
+  for (const char separator : {',', ';', '\t'}) {
+    std::string text;
+    for (const CsvRecord& record : records) text += CsvLine(record, separator);
+    EXPECT_EQ(ReadCsv(text, separator).records, records) << separator;
+  }
+}
+
+TEST(CsvSeparatorTest, IsTheFirstSeparatorOutsideQuotesInTheFirstRecord) {
+  const std::pair<std::string, char> cases[] = {
+      {"move,power\r\n", ','},
+      {"move;power\r\n33,40\r\n", ';'},
+      {"move\tpower\n", '\t'},
+      {"\xEF\xBB\xBF\"move\";\"power\"\r\n", ';'},
+      // A separator inside a quoted header cell is part of its name.
+      {"\"a,b\";c,d\n", ';'},
+      {"\"a\"\"b,\";c\n", ';'},
+      // A header of one column reads the same whatever the separator.
+      {"move\r\n33;40\r\n", ','},
+      {"move|power\n", ','},
+      {"", ','},
+  };
+  for (const auto& [text, separator] : cases) {
+    EXPECT_EQ(DetectCsvSeparator(text), separator) << text;
+  }
+}
+
 }  // namespace
 }  // namespace brastel

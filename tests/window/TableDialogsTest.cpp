@@ -19,8 +19,9 @@ TEST(TableDialogsTest, OfferCsvAndJsonInTheLanguageOfTheInterface) {
 
   session.Main().ExportMoves1->UserClick();
   ASSERT_EQ(session.port.saveDialogs.size(), 1u);
-  EXPECT_EQ(session.port.saveDialogs[0].filter,
-            "Comma-separated values (*.csv)|*.csv|JSON (*.json)|*.json");
+  EXPECT_EQ(
+      session.port.saveDialogs[0].filter,
+      "Comma-separated values (*.csv)|*.csv|CSV, semicolon (*.csv)|*.csv|JSON (*.json)|*.json");
   EXPECT_EQ(session.port.saveDialogs[0].defaultExtension, "csv");
 
   session.Main().Francais1->UserClick();
@@ -39,8 +40,8 @@ TEST(TableDialogsTest, ANameEndingInJsonExportsTheDumpAndAnyOtherNameCsv) {
   Session session;
   session.Open(image);
   for (const auto& [name, first] :
-       {std::pair{"moves.JSON", '{'}, std::pair{"moves.json", '{'}, std::pair{"moves.csv", 'i'},
-        std::pair{"moves", 'i'}, std::pair{"json", 'i'}}) {
+       {std::pair{"moves.JSON", '{'}, std::pair{"moves.json", '{'}, std::pair{"moves.csv", 'm'},
+        std::pair{"moves", 'm'}, std::pair{"json", 'm'}}) {
     session.port.files.push_back(dir.File(name));
     session.Main().ExportMoves1->UserClick();
     const Bytes written = ReadBytes(dir.File(name));

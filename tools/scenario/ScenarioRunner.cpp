@@ -155,8 +155,10 @@ class ScenarioRun {
       ClickMenu(*MainForm().Open1);
       port_.files.clear();
     } else if (verb == "choose") {
-      Need(w, 2);
+      // The file type, when given, is the one the user picks in the save dialog.
+      if (w.size() != 2 && w.size() != 3) Fail("choose takes a path and an optional file type");
       port_.files.push_back(Path(w[1]).string());
+      if (w.size() == 3) port_.nextFileType = w[2];
     } else if (verb == "choose-cancel") {
       Need(w, 1);
       port_.files.push_back(std::nullopt);
@@ -221,6 +223,8 @@ class ScenarioRun {
       Expect(w);
     } else if (verb == "expect-message") {
       ExpectMessage(w);
+    } else if (verb == "expect-details") {
+      ExpectDetails(w);
     } else if (verb == "expect-no-message") {
       Need(w, 1);
       if (const auto* box = NextBox()) Fail("no message box, found " + Describe(*box));
@@ -407,6 +411,16 @@ class ScenarioRun {
     if (box->text != w[1] || (w.size() == 3 && box->caption != w[2])) {
       Fail("expected the message " + Quoted(w[1]) + (w.size() == 3 ? " " + Quoted(w[2]) : "") +
            ", found " + Describe(*box));
+    }
+  }
+
+  // The details of the message the last expect-message took.
+  void ExpectDetails(const std::vector<std::string>& w) {
+    Need(w, 2);
+    if (expectedBoxes_ == 0) Fail("expect-details follows an expect-message");
+    const forms::MessageBoxRequest& box = port_.shown[expectedBoxes_ - 1];
+    if (box.details != w[1]) {
+      Fail("expected the details " + Quoted(w[1]) + ", found " + Quoted(box.details));
     }
   }
 
