@@ -4,15 +4,10 @@
 
 #include "document/CsvTableReading.h"
 #include "document/JsonTableReading.h"
+#include "text/ByteOrderMark.h"
 #include "text/Windows1252.h"
 
 namespace brastel {
-
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
 
 TableReading RefusedReading(ImportPlace place, int number, std::string_view column, ImportRule rule,
                             std::vector<std::string> values) {
@@ -32,8 +27,7 @@ TableReading ReadTableText(std::string_view text) {
   if (const std::size_t bad = FirstNonUtf8Byte(text); bad != std::string_view::npos) {
     return RefusedReading(ImportPlace::Line, LineAt(text, bad), "", ImportRule::NotUtf8);
   }
-  std::string_view rest = text;
-  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+  const std::string_view rest = WithoutByteOrderMark(text);
   const std::size_t first = rest.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && (rest[first] == '{' || rest[first] == '[')) {
     // The mark holds no line break, so line numbers counted without it stay the file's.

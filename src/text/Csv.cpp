@@ -1,10 +1,10 @@
 #include "text/Csv.h"
 
+#include "text/ByteOrderMark.h"
+
 namespace brastel {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
@@ -19,7 +19,7 @@ std::size_t SkipLineEnd(std::string_view text, std::size_t p) {
 }  // namespace
 
 CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
-  if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
+  text_ = WithoutByteOrderMark(text_);
 }
 
 bool CsvReader::Fail(CsvProblem problem, int line) {
@@ -121,7 +121,7 @@ CsvReading ReadCsv(std::string_view text, char separator) {
 }
 
 char DetectCsvSeparator(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  text = WithoutByteOrderMark(text);
   bool quoted = false;
   for (const char c : text) {
     if (c == '"') {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "TableTestSupport.h"
 #include "document/TableDiff.h"
 #include "document/TableDiffReport.h"
@@ -47,6 +51,27 @@ TEST(TableDiffTest, ListsEachFieldThatDiffersWithItsOldAndNewValue) {
   EXPECT_EQ(json["moves"][1]["changes"]["name"]["new"], "TACKLE");
   EXPECT_EQ(json["contestEffects"][0]["index"], 5);
   EXPECT_EQ(json["contestEffects"][0]["changes"]["jam"]["new"], 2);
+}
+
+TEST(TableDiffTest, TheFirstAndLastMovesAndContestEffectsAreCompared) {
+  OpenImage rom(MakeGameLikeImage(*FindSupportedGame("BPEE", 0)));
+  MoveTable moves = rom.document.Moves();
+  ContestEffectTable effects = rom.document.ContestEffects();
+  moves.front().power = static_cast<std::uint8_t>(moves.front().power + 1);
+  moves.back().power = static_cast<std::uint8_t>(moves.back().power + 1);
+  effects.front().appeal = static_cast<std::uint8_t>(effects.front().appeal + 10);
+  effects.back().jam = static_cast<std::uint8_t>(effects.back().jam + 10);
+  const std::vector<FieldChange> changes = DiffTables(SideOf(rom.document), {moves, effects, true});
+  std::vector<std::tuple<bool, int, std::string>> found;
+  for (const FieldChange& change : changes) {
+    found.emplace_back(change.contestEffect, change.index, change.field);
+  }
+  EXPECT_EQ(found, (std::vector<std::tuple<bool, int, std::string>>{
+                       {false, 0, "power"},
+                       {false, kMoveCount - 1, "power"},
+                       {true, 0, "appeal"},
+                       {true, kContestEffectCount - 1, "jam"},
+                   }));
 }
 
 TEST(TableDiffTest, ContestFieldsAreComparedOnlyWhenBothSidesHaveThem) {
