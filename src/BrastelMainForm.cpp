@@ -800,9 +800,12 @@ void TMainForm::ContestDescMemoChange() {
 
 bool TMainForm::BeforeRepointTo(std::uint32_t offset) {
   carriedDescription_.reset();
-  ImageDocument& document = state_.Document;
-  if (shownMove_ >= 0 && document.DescriptionAt(offset).text.empty()) {
-    carriedDescription_ = DescMemo->Text();
+  const DescriptionThere there = state_.Document.DescriptionAt(offset);
+  const std::string& text = DescMemo->Text();
+  // A text longer than the room there could only be saved cut short: it is not carried.
+  const int length = static_cast<int>(text.size()) - BracketOverhead(text);
+  if (shownMove_ >= 0 && there.text.empty() && length <= there.room) {
+    carriedDescription_ = text;
     return true;
   }
   return LeaveDescription();

@@ -210,8 +210,9 @@ class TMainForm : public forms::Form {
   // The same before a repoint, which reloads only the description.
   bool LeaveDescription();
   // Asked by the pointer dialog before it points the description at offset. Where the file
-  // holds no text there (free space), the text shown is carried along, to be saved there;
-  // elsewhere the description there is shown, so its edits are left as LeaveDescription says.
+  // holds no text there (free space) and the text shown fits the room there, that text is
+  // carried along, to be saved there; elsewhere the description there is shown, so its edits
+  // are left as LeaveDescription says.
   bool BeforeRepointTo(std::uint32_t offset);
   // The description may have moved: shows it, or the text carried along.
   void DescriptionRepointed();
