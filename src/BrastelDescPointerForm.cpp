@@ -102,8 +102,8 @@ void TDescPointerForm::DescPointerEditChange() {
 }
 
 void TDescPointerForm::FindFreeSpaceButtonClick() {
-  const std::optional<std::uint32_t> found =
-      state_.Document.FindFreeSpace(MoveIndex, lastFreeSpace_);
+  const std::optional<std::uint32_t> found = state_.Document.FindFreeSpace(
+      MoveIndex, lastFreeSpace_, ShownDescription ? &ShownDescription() : nullptr);
   if (!found) {
     ShowAttention(Text(TextId::NoFreeSpace));
     return;
@@ -111,6 +111,8 @@ void TDescPointerForm::FindFreeSpaceButtonClick() {
   const bool first = !lastFreeSpace_;
   lastFreeSpace_ = found;
   DescPointerEdit->SetText(ToHex(*found));
+  // The user has the place asked for: Enter now takes it (OK), rather than searching on.
+  SetActiveControl(DescPointerEdit);
   // Without a map of the game, a long run of 0xFF is only likely free: said once a showing.
   const SupportedGame* game = state_.Document.Game();
   if (first && game != nullptr && !HasFreeSpaceMap(*game)) {
@@ -147,7 +149,7 @@ void TDescPointerForm::OKButtonClick() {
       return;
     }
   }
-  if (BeforeRepoint && !BeforeRepoint()) return;
+  if (BeforeRepoint && !BeforeRepoint(offset)) return;
   const std::int32_t previousOffset =
       document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset;
   const auto repoint = [&] { return document.Repoint(MoveIndex, offset, overwrite); };

@@ -29,9 +29,12 @@ class TDescPointerForm : public forms::Form {
 
   // The move whose pointer the dialog changes; set before it is shown.
   int MoveIndex = -1;
-  // Asked before the pointer is written, which reloads the description shown; false keeps
-  // the dialog as it is.
-  std::function<bool()> BeforeRepoint;
+  // Asked before the pointer is written to the offset, which reloads the description shown;
+  // false keeps the dialog as it is.
+  std::function<bool(std::uint32_t offset)> BeforeRepoint;
+  // The description as the main window shows it now, perhaps longer than the stored one: Find
+  // Free Space looks for room for it.
+  std::function<const std::string&()> ShownDescription;
   // Runs when the move's description may have moved: its offset, room and text are the
   // document's again.
   std::function<void()> OnRepointed;

@@ -22,8 +22,13 @@ class BrastelEditor {
         MainForm((application.title = ProgramName, application), state),
         DescPointerForm(application, state, MainForm) {
     MainForm.DescPointerForm = &DescPointerForm;
-    DescPointerForm.BeforeRepoint = [this] { return MainForm.LeaveDescription(); };
-    DescPointerForm.OnRepointed = [this] { MainForm.UpdateDesc(); };
+    DescPointerForm.BeforeRepoint = [this](std::uint32_t offset) {
+      return MainForm.BeforeRepointTo(offset);
+    };
+    DescPointerForm.OnRepointed = [this] { MainForm.DescriptionRepointed(); };
+    DescPointerForm.ShownDescription = [this]() -> const std::string& {
+      return MainForm.ShownDescription();
+    };
     DescPointerForm.RunWrite = [this](const std::function<WriteOutcome()>& write) {
       return MainForm.WriteAskingForBackup(write);
     };

@@ -18,19 +18,11 @@
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
 #include "text/Windows1252.h"
+#include "vocabulary/FieldTips.h"
 #include "vocabulary/GameVocabulary.h"
 
 namespace brastel {
 namespace {
-
-// The value of a text of decimal digits, held at a ceiling instead of overflowing: a digit
-// string too long for 32 bits is simply above every bound a field has.
-std::int64_t SaturatedValue(const std::string& digits) {
-  constexpr std::int64_t kCeiling = std::numeric_limits<std::int32_t>::max() + std::int64_t{1};
-  std::int64_t value = 0;
-  for (char c : digits) value = std::min(kCeiling, value * 10 + (c - '0'));
-  return value;
-}
 
 std::uint8_t LowByte(int value) {
   return static_cast<std::uint8_t>(value & 0xFF);
@@ -130,8 +122,12 @@ void TMainForm::SetLanguage(InterfaceLanguage language) {
   SetMenuCaptions();
   SetLabelCaptions();
   FillComboBoxes();
+  SetFieldTips();
   EffectComboBoxChange();
   UpdateContestEffectHints();
+  const int shown = MoveListBox->ItemIndex();
+  MoveNumberLabel->SetCaption(shown >= 0 ? Text(TextId::MoveNumber, {std::to_string(shown + 1)})
+                                         : "");
 }
 
 void TMainForm::SetMenuCaptions() {
@@ -200,25 +196,9 @@ void TMainForm::SetLabelCaptions() {
       {ContestDescCharLeftCaptionLabel, TextId::CharactersLeft},
   };
   for (const auto& [control, id] : captions) control->SetCaption(Text(id));
+  Contents1->SetCaption(Text(TextId::Contents));
   // The list has no caption on the screen, yet a screen reader needs a name for it.
   MoveListBox->SetAccessibleName(Text(TextId::MoveList));
-}
-
-void TMainForm::FillComboBoxes() {
-  const std::pair<forms::ComboBox*, const VocabularyList*> boxes[] = {
-      {TypeComboBox, &TypeNames},
-      {EffectComboBox, &EffectNames},
-      {TargetComboBox, &TargetNames},
-      {ContestTypeComboBox, &ContestTypeNames},
-  };
-  for (const auto& [box, list] : boxes) {
-    const int selected = box->ItemIndex();
-    box->ClearItems();
-    for (const std::string& name : ShownNames(*list, state_.Language)) {
-      box->AddItem(name);
-    }
-    box->SetItemIndex(selected);
-  }
 }
 
 void TMainForm::ChooseLanguage(forms::MenuItem& item, InterfaceLanguage language) {
@@ -243,11 +223,12 @@ void TMainForm::Open1Click() {
 
 void TMainForm::OpenImageFile(const std::string& path) {
   if (!LeaveMove()) return;
+  // The same row of the next image is shown, as the user may be comparing images.
+  const int row = MoveListBox->ItemIndex();
+  // Nothing of the image shown before may stay on the screen, whatever this one holds.
+  ShowNoImage();
   ImageDocument& document = state_.Document;
-  if (!CheckVersion(document.Open(path))) {
-    ShowNoImage();
-    return;
-  }
+  if (!CheckVersion(document.Open(path))) return;
   RememberOpened(path);
   SetNormalDataAndDescDataObjectsEnabledTo(true);
   if (document.IsReadOnly()) {
@@ -265,7 +246,7 @@ void TMainForm::OpenImageFile(const std::string& path) {
   } else {
     SetContestDataObjectsEnabledTo(false);
   }
-  UpdateMoveListBox();
+  ShowMoveList(row);
 }
 
 bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
@@ -289,20 +270,20 @@ WriteOutcome TMainForm::WriteAskingForBackup(const std::function<WriteOutcome()>
   return write();
 }
 
-MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect, bool quietly) {
+MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect) {
   const ImageDocument& document = state_.Document;
   const int c = SelectedContestEffect();
   const bool contests = document.HasContestTables();
 
   // Every number is converted before anything is written, so that a field without a number
   // leaves both the record and the image as they were.
-  MoveClass edited = document.Moves()[static_cast<std::size_t>(i)];
+  const MoveClass& stored = document.Moves()[static_cast<std::size_t>(i)];
+  MoveClass edited = stored;
   edited.power = LowByte(forms::StrToInt(PowerEdit->Text()));
   edited.accuracy = LowByte(forms::StrToInt(AccuracyEdit->Text()));
   edited.pp = LowByte(forms::StrToInt(PPEdit->Text()));
   edited.effectAccuracy = LowByte(forms::StrToInt(EffectAccuracyEdit->Text()));
-  edited.target = quietly ? GetTargetChar(TargetComboBox->ItemIndex())
-                          : StoredTarget(TargetComboBox->ItemIndex());
+  edited.target = ChosenValue(targetChoice_, stored.target, GetTargetChar);
   edited.priority = static_cast<std::int8_t>(LowByte(forms::StrToInt(PriorityEdit->Text())));
   effect.reset();
   if (contests && c >= 0) {
@@ -311,16 +292,18 @@ MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect, bool
     effect->jam = LowByte(forms::StrToInt(JamEdit->Text()));
   }
   edited.name = NameEdit->Text();
-  edited.effect = LowByte(EffectComboBox->ItemIndex());
-  edited.type = LowByte(TypeComboBox->ItemIndex());
-  edited.flags.SetFlags(false, false, KingsRockCheckBox->Checked(), BrightPowderCheckBox->Checked(),
+  edited.effect = ChosenValue(effectChoice_, stored.effect, LowByte);
+  edited.type = ChosenValue(typeChoice_, stored.type, LowByte);
+  // Bits 0x80 and 0x40 have no box: they stay as stored.
+  edited.flags.SetFlags(stored.flags.GetFlag(0), stored.flags.GetFlag(1),
+                        KingsRockCheckBox->Checked(), BrightPowderCheckBox->Checked(),
                         SnatchCheckBox->Checked(), MagicCoatCheckBox->Checked(),
                         ProtectCheckBox->Checked(), ContactCheckBox->Checked());
   edited.description = DescMemo->Text();
   if (contests) {
     // Without one of the 48 effects selected the stored effect byte is kept.
     if (c >= 0) edited.contestEffect = static_cast<std::uint8_t>(c);
-    edited.contestType = LowByte(ContestTypeComboBox->ItemIndex());
+    edited.contestType = ChosenValue(contestTypeChoice_, stored.contestType, LowByte);
   }
   return edited;
 }
@@ -332,6 +315,7 @@ void TMainForm::Save1Click() {
 bool TMainForm::SaveShownMove() {
   const int idx = MoveListBox->ItemIndex();
   if (idx < 0) return false;
+  if (TellEmptyNumberField()) return false;
   ImageDocument& document = state_.Document;
   const WriteOutcome outcome = WriteAskingForBackup([&] {
     return document.SaveMove(
@@ -442,16 +426,18 @@ void TMainForm::ShowNoImage() {
   SetNormalDataAndDescDataObjectsEnabledTo(false);
   SetContestDataObjectsEnabledTo(false);
   MoveListBox->ClearItems();
+  MoveNumberLabel->SetCaption("");
   NameEdit->SetText("");
-  TypeComboBox->SetItemIndex(-1);
+  for (KeptChoice* choice : {&typeChoice_, &effectChoice_, &targetChoice_, &contestTypeChoice_}) {
+    ShowChoice(*choice, -1, std::nullopt);
+  }
+  carriedDescription_.reset();
   PowerEdit->SetText("");
   AccuracyEdit->SetText("");
   PriorityEdit->SetText("");
   PPEdit->SetText("");
-  EffectComboBox->SetItemIndex(-1);
-  EffectComboBox->SetHint("");
+  EffectComboBoxChange();
   EffectAccuracyEdit->SetText("");
-  TargetComboBox->SetItemIndex(-1);
   for (forms::CheckBox* box : {ContactCheckBox, ProtectCheckBox, MagicCoatCheckBox, SnatchCheckBox,
                                BrightPowderCheckBox, KingsRockCheckBox}) {
     box->SetChecked(false);
@@ -459,7 +445,7 @@ void TMainForm::ShowNoImage() {
   DescPointerEdit->SetText("");
   DescMemo->ClearLines();
   ContestDescComboBox->SetItemIndex(-1);
-  ContestTypeComboBox->SetItemIndex(-1);
+  ContestDescComboBox->ClearItems();
   AppealEdit->SetText("");
   JamEdit->SetText("");
   UpdateContestEffectHints();
@@ -469,7 +455,7 @@ void TMainForm::ShowNoImage() {
 }
 
 void TMainForm::Exit1Click() {
-  if (!LeaveMove()) return;
+  if (!ConfirmLeaving(Leaving::Move, true)) return;
   Close();
   App().Terminate();
 }
@@ -610,7 +596,7 @@ bool TMainForm::HasUnsavedEditsIn(Leaving what) {
   if (what == Leaving::Description) return DescMemo->Text() != stored.description;
   std::optional<ContestClass> effect;
   try {
-    const MoveClass edited = EditedMove(shownMove_, effect, true);
+    const MoveClass edited = EditedMove(shownMove_, effect);
     if (edited != stored) return true;
     return effect && *effect != document.ContestEffects()[edited.contestEffect];
   } catch (const forms::ConvertError&) {
@@ -627,22 +613,16 @@ bool TMainForm::LeaveDescription() {
   return ConfirmLeaving(Leaving::Description);
 }
 
-bool TMainForm::ConfirmLeaving(Leaving what) {
+bool TMainForm::ConfirmLeaving(Leaving what, bool always) {
   if (!HasUnsavedEditsIn(what)) return true;
   const std::string name = state_.Document.Moves()[static_cast<std::size_t>(shownMove_)].name;
-  if (AskBeforeDropping1->Checked()) {
+  if (always || AskBeforeDropping1->Checked()) {
     const forms::MessageAnswer answer =
         App().MessageBox(Text(TextId::SaveChangesQuestion, {name}), ProgramName,
                          forms::MessageButtons::YesNoCancel, 0);
     if (answer == forms::MessageAnswer::Cancel) return false;
     if (answer == forms::MessageAnswer::Yes) {
-      try {
-        return SaveShownMove();
-      } catch (const forms::ConvertError& error) {
-        // A field without a number: Save would say so, and nothing was written.
-        App().ShowException(error);
-        return false;
-      }
+      return SaveShownMove();
     }
   }
   droppingFrom_ = name;
@@ -651,8 +631,13 @@ bool TMainForm::ConfirmLeaving(Leaving what) {
 
 void TMainForm::NoteDroppedEdits() {
   if (!droppingFrom_) return;
-  droppedFrom_ = *droppingFrom_;
+  Notify(Text(TextId::EditsDropped, {*droppingFrom_}));
   droppingFrom_.reset();
+}
+
+void TMainForm::Notify(std::string text) {
+  notice_ = std::move(text);
+  noticeIsNew_ = true;
 }
 
 void TMainForm::ApplicationIdle() {
@@ -661,11 +646,13 @@ void TMainForm::ApplicationIdle() {
   UpdateUndoItems();
   const ImageDocument& document = state_.Document;
   StatusPathLabel->SetCaption(document.IsOpen() ? ShownPath(document.Path()) : "");
-  if (HasUnsavedEdits()) {
-    droppedFrom_.reset();
+  // A notice tells what the action just done did; the next action makes it old news.
+  if (!noticeIsNew_) notice_.clear();
+  noticeIsNew_ = false;
+  if (!notice_.empty()) {
+    StatusStateLabel->SetCaption(notice_);
+  } else if (HasUnsavedEdits()) {
     StatusStateLabel->SetCaption(Text(TextId::Modified));
-  } else if (droppedFrom_) {
-    StatusStateLabel->SetCaption(Text(TextId::EditsDropped, {*droppedFrom_}));
   } else {
     StatusStateLabel->SetCaption("");
   }
@@ -674,7 +661,11 @@ void TMainForm::ApplicationIdle() {
 // --- showing the selected move --------------------------------------------------------
 
 void TMainForm::UpdateMoveListBox() {
-  const int selected = std::max(0, MoveListBox->ItemIndex());
+  ShowMoveList(MoveListBox->ItemIndex());
+}
+
+void TMainForm::ShowMoveList(int row) {
+  const int selected = std::max(0, row);
   // After a write most names are what the list shows: only a list that differs changes.
   std::vector<std::string> names;
   names.reserve(state_.Document.Moves().size());
@@ -711,16 +702,19 @@ void TMainForm::ShowSelectedMove() {
   NoteDroppedEdits();
   shownMove_ = i;
   const MoveClass& move = state_.Document.Moves()[static_cast<std::size_t>(i)];
+  // Values past what a field takes from the keyboard (an accuracy of 120) are shown as stored.
+  showing_ = true;
+  MoveNumberLabel->SetCaption(Text(TextId::MoveNumber, {std::to_string(i + 1)}));
   NameEdit->SetText(move.name);
   PowerEdit->SetText(std::to_string(move.power));
   AccuracyEdit->SetText(std::to_string(move.accuracy));
   PriorityEdit->SetText(std::to_string(move.priority));
   EffectAccuracyEdit->SetText(std::to_string(move.effectAccuracy));
   PPEdit->SetText(std::to_string(move.pp));
-  TypeComboBox->SetItemIndex(move.type);
-  EffectComboBox->SetItemIndex(move.effect);
+  ShowChoice(typeChoice_, move.type, move.type);
+  ShowChoice(effectChoice_, move.effect, move.effect);
   EffectComboBoxChange();
-  TargetComboBox->SetItemIndex(ShownTargetIndex(move.target));
+  ShowChoice(targetChoice_, GetTargetInt(move.target), move.target);
   ContactCheckBox->SetChecked(move.flags.GetFlag(kContactFlag));
   ProtectCheckBox->SetChecked(move.flags.GetFlag(kProtectFlag));
   MagicCoatCheckBox->SetChecked(move.flags.GetFlag(kMagicCoatFlag));
@@ -730,9 +724,10 @@ void TMainForm::ShowSelectedMove() {
   UpdateDesc();
   if (state_.Document.HasContestTables()) {
     ContestDescComboBox->SetItemIndex(move.contestEffect);
-    ContestTypeComboBox->SetItemIndex(move.contestType);
+    ShowChoice(contestTypeChoice_, move.contestType, move.contestType);
   }
   ContestDescComboBoxChange();
+  showing_ = false;
 }
 
 void TMainForm::UpdateDesc() {
@@ -751,9 +746,19 @@ void TMainForm::UpdateDesc() {
 }
 
 void TMainForm::EffectComboBoxChange() {
+  // The whole name, which the box may be too narrow for, under what the field is.
   const int selected = EffectComboBox->ItemIndex();
-  const auto& names = ShownNames(EffectNames, state_.Language);
-  EffectComboBox->SetHint(selected >= 0 ? names[static_cast<std::size_t>(selected)] : "");
+  std::string hint = FieldTip(EffectComboBox->Name(), state_.Language);
+  if (selected >= 0 && selected < EffectComboBox->ItemCount()) {
+    const std::string& name = EffectComboBox->Items()[static_cast<std::size_t>(selected)];
+    hint += '\n';
+    hint += name;
+    if (!name.empty() && name.front() == '*') {
+      hint += '\n';
+      hint += UnusedEffectNote(state_.Language);
+    }
+  }
+  EffectComboBox->SetHint(hint);
 }
 
 int TMainForm::SelectedContestEffect() const {
@@ -763,15 +768,16 @@ int TMainForm::SelectedContestEffect() const {
 
 void TMainForm::UpdateContestEffectHints() {
   const int c = state_.Document.HasContestTables() ? SelectedContestEffect() : -1;
-  std::string hint;
+  std::string shared;
   if (c >= 0) {
     const MoveTable& moves = state_.Document.Moves();
     const auto sharing = std::count_if(
         moves.begin(), moves.end(), [c](const MoveClass& move) { return move.contestEffect == c; });
-    hint = Text(TextId::SharedByMoves, {std::to_string(sharing)});
+    shared = '\n';
+    shared += Text(TextId::SharedByMoves, {std::to_string(sharing)});
   }
-  AppealEdit->SetHint(hint);
-  JamEdit->SetHint(hint);
+  AppealEdit->SetHint(FieldTip(AppealEdit->Name(), state_.Language) + shared);
+  JamEdit->SetHint(FieldTip(JamEdit->Name(), state_.Language) + shared);
 }
 
 void TMainForm::ContestDescComboBoxChange() {
@@ -784,63 +790,6 @@ void TMainForm::ContestDescComboBoxChange() {
   AppealEdit->SetText(effect != nullptr ? std::to_string(effect->appeal) : "");
   JamEdit->SetText(effect != nullptr ? std::to_string(effect->jam) : "");
   ContestDescMemo->SetText(effect != nullptr ? effect->description : "");
-}
-
-int TMainForm::ShownTargetIndex(std::uint8_t target) {
-  const int index = GetTargetInt(target);
-  if (index == kTargetError) ShowAttention(Text(TextId::Error) + ": GetTargetInt");
-  return index;
-}
-
-std::uint8_t TMainForm::StoredTarget(int index) {
-  const std::uint8_t target = GetTargetChar(index);
-  if (target == kTargetCharError) ShowAttention(Text(TextId::Error) + ": GetTargetChar");
-  return target;
-}
-
-// --- field validation -----------------------------------------------------------------
-
-void TMainForm::LimitDigits(forms::Edit& edit, int bound) {
-  const std::string text = edit.Text();
-  if (text.empty()) return;
-  if (!IsDigits(text)) {
-    edit.SetText("");
-    return;
-  }
-  if (SaturatedValue(text) > bound) edit.SetText(std::to_string(bound));
-}
-
-void TMainForm::PriorityEditChange() {
-  const std::string text = PriorityEdit->Text();
-  if (text.empty() || text == "-") return;
-  if (!IsSignedDigits(text)) {
-    PriorityEdit->SetText("");
-    return;
-  }
-  const bool negative = text[0] == '-';
-  const std::int64_t magnitude = SaturatedValue(negative ? text.substr(1) : text);
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < -128) {
-    PriorityEdit->SetText("-128");
-  } else if (value > 127) {
-    PriorityEdit->SetText("127");
-  }
-}
-
-void TMainForm::PPEditChange() {
-  const std::string text = PPEdit->Text();
-  if (text.empty()) return;
-  if (!IsDigits(text)) {
-    PPEdit->SetText("");
-    return;
-  }
-  if (SaturatedValue(text) > 160) ShowAttention(PPWarningText);
-  const std::string shown = PPEdit->Text();
-  if (IsDigits(shown) && SaturatedValue(shown) > 255) PPEdit->SetText("255");
-}
-
-void TMainForm::NameEditChange() {
-  NameEdit->SetMaxLength(BracketOverhead(NameEdit->Text()) + kNameLength);
 }
 
 // --- descriptions ---------------------------------------------------------------------
@@ -864,6 +813,30 @@ void TMainForm::ContestDescMemoChange() {
                                 state_.Document.ContestEffects()[static_cast<std::size_t>(c)].room);
 }
 
+bool TMainForm::BeforeRepointTo(std::uint32_t offset) {
+  carriedDescription_.reset();
+  const DescriptionThere there = state_.Document.DescriptionAt(offset);
+  const std::string& text = DescMemo->Text();
+  // A text longer than the room there could only be saved cut short: it is not carried.
+  const int length = static_cast<int>(text.size()) - BracketOverhead(text);
+  if (shownMove_ >= 0 && there.text.empty() && length <= there.room) {
+    carriedDescription_ = text;
+    return true;
+  }
+  return LeaveDescription();
+}
+
+void TMainForm::DescriptionRepointed() {
+  UpdateDesc();
+  // The move's text now stands nowhere but in the field, until Save writes it at its new place.
+  if (carriedDescription_ && DescMemo->Text().empty()) DescMemo->SetText(*carriedDescription_);
+  carriedDescription_.reset();
+}
+
+const std::string& TMainForm::ShownDescription() const {
+  return DescMemo->Text();
+}
+
 void TMainForm::DescPointerRepointButtonClick() {
   if (DescPointerForm == nullptr) return;
   DescPointerForm->MoveIndex = MoveListBox->ItemIndex();
@@ -883,16 +856,6 @@ void TMainForm::ChangeNamesCase(NameCase mode) {
   ShowWriteOutcome(outcome);
   // The list shows what the file holds, even when some of the names did not land.
   if (!WroteNothing(outcome)) UpdateMoveListBox();
-}
-
-// --- help -----------------------------------------------------------------------------
-
-void TMainForm::VersionsCompatible1Click() {
-  App().MessageBox(Text(TextId::VersionsCompatibleText), Text(TextId::VersionsCompatibleCaption));
-}
-
-void TMainForm::About1Click() {
-  App().MessageBox(AboutText(state_.Language), Text(TextId::AboutCaption));
 }
 
 }  // namespace brastel

@@ -14,6 +14,7 @@
 #include "forms/Form.h"
 #include "forms/OpenDialog.h"
 #include "forms/SaveDialog.h"
+#include "vocabulary/GameVocabulary.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
@@ -73,6 +74,8 @@ class TMainForm : public forms::Form {
   forms::MenuItem* AskBeforeDropping1 = nullptr;
   forms::MenuItem* KeepBackup1 = nullptr;
   forms::MenuItem* Help1 = nullptr;
+  forms::MenuItem* Contents1 = nullptr;
+  forms::MenuItem* N8 = nullptr;
   forms::MenuItem* VersionsCompatible1 = nullptr;
   forms::MenuItem* N4 = nullptr;
   forms::MenuItem* About1 = nullptr;
@@ -82,6 +85,8 @@ class TMainForm : public forms::Form {
   forms::GroupBox* ContestDataGroupBox = nullptr;
   forms::GroupBox* DescDataGroupBox = nullptr;
   forms::Label* NameLabel = nullptr;
+  // The game's number of the move shown ("No. 33" for row 32).
+  forms::Label* MoveNumberLabel = nullptr;
   forms::Edit* NameEdit = nullptr;
   forms::Label* TypeLabel = nullptr;
   forms::ComboBox* TypeComboBox = nullptr;
@@ -172,12 +177,15 @@ class TMainForm : public forms::Form {
   void Francais1Click() { ChooseLanguage(*Francais1, InterfaceLanguage::French); }
   void Espanol1Click() { ChooseLanguage(*Espanol1, InterfaceLanguage::Spanish); }
   void AskBeforeDropping1Click();
+  // The help page of the current language, in a window of its own.
+  void Contents1Click();
   void VersionsCompatible1Click();
   void About1Click();
   void MoveListBoxClick();
   void NameEditChange();
   void PowerEditChange() { LimitDigits(*PowerEdit, 255); }
   void AccuracyEditChange() { LimitDigits(*AccuracyEdit, 100); }
+  void DescMemoRefuse();
   void PriorityEditChange();
   void PPEditChange();
   void EffectAccuracyEditChange() { LimitDigits(*EffectAccuracyEdit, 100); }
@@ -188,7 +196,8 @@ class TMainForm : public forms::Form {
   void JamEditChange() { LimitDigits(*JamEdit, 25); }
   void ContestDescMemoChange();
   void EffectComboBoxChange();
-  bool FormCloseQuery() { return LeaveMove(); }
+  // Leaving the program never drops typed work without a word, whatever the option says.
+  bool FormCloseQuery() { return ConfirmLeaving(Leaving::Move, true); }
   void FormDropFile(const std::string& path) { OpenImageFile(path); }
   // Brings the status bar up to date once the user's last action is dealt with.
   void ApplicationIdle();
@@ -200,6 +209,15 @@ class TMainForm : public forms::Form {
   bool LeaveMove();
   // The same before a repoint, which reloads only the description.
   bool LeaveDescription();
+  // Asked by the pointer dialog before it points the description at offset. Where the file
+  // holds no text there (free space) and the text shown fits the room there, that text is
+  // carried along, to be saved there; elsewhere the description there is shown, so its edits
+  // are left as LeaveDescription says.
+  bool BeforeRepointTo(std::uint32_t offset);
+  // The description may have moved: shows it, or the text carried along.
+  void DescriptionRepointed();
+  // What Find Free Space must find room for: the text in the description field.
+  const std::string& ShownDescription() const;
   // What Save would write for the move shown differs from what is stored.
   bool HasUnsavedEdits() { return HasUnsavedEditsIn(Leaving::Move); }
   EditorState& State() { return state_; }
@@ -218,14 +236,38 @@ class TMainForm : public forms::Form {
  private:
   enum class Leaving { Move, Description };
 
+  // A drop-down whose stored byte may have no name in its list: such a byte is shown as one
+  // more item after the names, selected, and kept until the user picks a named item.
+  struct KeptChoice {
+    forms::ComboBox* box = nullptr;
+    const VocabularyList* names = nullptr;
+    std::optional<std::uint8_t> kept;
+  };
+
   void CreateComponents();
+  // Fills the list from the document and shows the move of row (the first for none).
+  void ShowMoveList(int row);
   void ConnectHandlers();
   void ChooseLanguage(forms::MenuItem& item, InterfaceLanguage language);
   void LimitDigits(forms::Edit& edit, int bound);
+  // Says in the status bar that a value typed into edit was held at bound.
+  void NoteHeldAt(const forms::Edit& edit, TextId what, int bound);
+  // Shows index of the choice's list, or stored as a kept item where index names none.
+  // Without a stored byte, nothing is kept.
+  void ShowChoice(KeptChoice& choice, int index, std::optional<std::uint8_t> stored);
+  void FillChoice(KeptChoice& choice);
+  // The byte the choice stands for: the kept one while its item is selected, else convert's
+  // of the index.
+  std::uint8_t ChosenValue(const KeptChoice& choice, std::uint8_t stored,
+                           std::uint8_t (*convert)(int)) const;
+  // The first number field that holds no number, told to the user with the focus on it;
+  // false when every field holds one.
+  bool TellEmptyNumberField();
+  // A line for the status bar until the user's next action.
+  void Notify(std::string text);
+  void SetFieldTips();
   // The row `step` rows away, chosen as a click on it chooses it; nothing past either end.
   void SelectNeighbourMove(int step);
-  int ShownTargetIndex(std::uint8_t target);
-  std::uint8_t StoredTarget(int index);
   // Empties and disables everything an open image filled and enabled.
   void ShowNoImage();
   // The contest effect selected in the list, when it is one of the 48.
@@ -235,9 +277,10 @@ class TMainForm : public forms::Form {
   // The record Save writes for move i, converted from the fields (a field without a number
   // throws), and the figures of the selected contest effect. Quietly: a target the list
   // cannot name is not reported.
-  MoveClass EditedMove(int i, std::optional<ContestClass>& effect, bool quietly = false);
+  MoveClass EditedMove(int i, std::optional<ContestClass>& effect);
   bool HasUnsavedEditsIn(Leaving what);
-  bool ConfirmLeaving(Leaving what);
+  // always: ask even with "Ask Before Dropping Edits" off.
+  bool ConfirmLeaving(Leaving what, bool always = false);
   // Save, for the move shown; true when every byte reached the file.
   bool SaveShownMove();
   // Fills the fields from the selected move's record.
@@ -255,8 +298,17 @@ class TMainForm : public forms::Form {
   std::vector<std::string> recentFiles_;
   // The name of a move whose edits LeaveMove let go, until the fields are replaced.
   std::optional<std::string> droppingFrom_;
-  // The name of the move whose edits were dropped last, until the next edit.
-  std::optional<std::string> droppedFrom_;
+  // The status line of the last action, shown until the next one.
+  std::string notice_;
+  bool noticeIsNew_ = false;
+  // Fields are being filled from a record: what they show is stored, never held at a bound.
+  bool showing_ = false;
+  KeptChoice typeChoice_;
+  KeptChoice effectChoice_;
+  KeptChoice targetChoice_;
+  KeptChoice contestTypeChoice_;
+  // The text a repoint into free space carries along.
+  std::optional<std::string> carriedDescription_;
 };
 
 }  // namespace brastel

@@ -91,6 +91,9 @@ void TMainForm::CreateComponents() {
   KeepBackup1 = item(*Options1, "KeepBackup1", "Keep a &Backup Before Saving");
   KeepBackup1->autoCheck = true;
   Help1 = item(menu, "Help1", "&Help");
+  Contents1 = item(*Help1, "Contents1", "&Contents");
+  Contents1->shortcut = "F1";
+  N8 = item(*Help1, "N8", "-");
   VersionsCompatible1 = item(*Help1, "VersionsCompatible1", "&Versions Compatible");
   N4 = item(*Help1, "N4", "-");
   About1 = item(*Help1, "About1", "&About");
@@ -129,6 +132,10 @@ void TMainForm::CreateComponents() {
 
   forms::Control* normal = NormalDataGroupBox;
   NameLabel = label("NameLabel", normal, {8, 16, 30, 13}, " Name");
+  // Right-aligned over the end of the name field, clear of the caption in either language.
+  MoveNumberLabel = label("MoveNumberLabel", normal, {60, 16, 93, 13}, "");
+  MoveNumberLabel->alignment = forms::Alignment::Right;
+  MoveNumberLabel->autoSize = false;
   NameEdit = edit("NameEdit", normal, {8, 35, 145, 21}, 0, 12);
   TypeLabel = label("TypeLabel", normal, {159, 16, 27, 13}, " Type");
   TypeComboBox = combo("TypeComboBox", normal, {159, 35, 80, 21}, 1);
@@ -218,6 +225,14 @@ void TMainForm::CreateComponents() {
   ContestDescCharLeftCaptionLabel->anchors = topRight;
   ContestDescCharNumLeftLabel->anchors = topRight;
 
+  // Number fields take digits only, as a number-only field refuses other keys; priority may
+  // also be negative.
+  for (forms::Edit* number :
+       {PowerEdit, AccuracyEdit, PPEdit, EffectAccuracyEdit, AppealEdit, JamEdit}) {
+    number->SetAcceptedCharacters("0123456789");
+  }
+  PriorityEdit->SetAcceptedCharacters("-0123456789");
+
   // Each caption names the field under it, for assistive technology and the access keys.
   const std::pair<forms::Label*, forms::Control*> namings[] = {
       {NameLabel, NameEdit},
@@ -287,6 +302,7 @@ void TMainForm::ConnectHandlers() {
   Espanol1->OnClick = [this] { Espanol1Click(); };
   VersionsCompatible1->OnClick = [this] { VersionsCompatible1Click(); };
   About1->OnClick = [this] { About1Click(); };
+  Contents1->OnClick = [this] { Contents1Click(); };
   MoveListBox->OnClick = [this] { MoveListBoxClick(); };
   NameEdit->OnChange = [this] { NameEditChange(); };
   PowerEdit->OnChange = [this] { PowerEditChange(); };
@@ -296,6 +312,7 @@ void TMainForm::ConnectHandlers() {
   EffectAccuracyEdit->OnChange = [this] { EffectAccuracyEditChange(); };
   DescPointerRepointButton->OnClick = [this] { DescPointerRepointButtonClick(); };
   DescMemo->OnChange = [this] { DescMemoChange(); };
+  DescMemo->OnRefuse = [this] { DescMemoRefuse(); };
   ContestDescComboBox->OnChange = [this] { ContestDescComboBoxChange(); };
   AppealEdit->OnChange = [this] { AppealEditChange(); };
   JamEdit->OnChange = [this] { JamEditChange(); };

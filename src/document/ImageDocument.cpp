@@ -103,15 +103,18 @@ int ImageDocument::MoveUsingOffset(std::uint32_t offset, int except) const {
   return MoveWhoseDescriptionHolds(image_.Moves, offset, except);
 }
 
-std::optional<std::uint32_t> ImageDocument::FindFreeSpace(int i,
-                                                          std::optional<std::uint32_t> after) {
+std::optional<std::uint32_t> ImageDocument::FindFreeSpace(int i, std::optional<std::uint32_t> after,
+                                                          const std::string* shown) {
   if (!IsOpen() || i < 0 || i >= kMoveCount) return std::nullopt;
-  const std::string& text = image_.Moves[static_cast<std::size_t>(i)].description;
-  const auto gameBytes =
-      static_cast<std::uint32_t>(text.size()) - static_cast<std::uint32_t>(BracketOverhead(text));
+  const auto gameBytes = [](const std::string& text) {
+    return static_cast<std::uint32_t>(text.size()) -
+           static_cast<std::uint32_t>(BracketOverhead(text));
+  };
+  std::uint32_t length = gameBytes(image_.Moves[static_cast<std::size_t>(i)].description);
+  if (shown != nullptr) length = std::max(length, gameBytes(*shown));
   FreeSpaceQuery query;
   query.lowest = EndOfGameTables(image_);
-  query.length = gameBytes + 1;
+  query.length = length + 1;
   query.after = after;
   return brastel::FindFreeSpace(image_.RomIn, *game_, query);
 }
@@ -381,8 +384,14 @@ WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
       recorder.Record(WritePart::Description, i, [&] { WriteMoveDesc(image_, i); });
     }
     recorder.Record(WritePart::ContestData, i, [&] { WriteContestBytes(image_, i); });
-    recorder.Record(WritePart::ContestEffect, edited.contestEffect,
-                    [&] { WriteContestEffect(image_, edited.contestEffect); });
+    // Appeal and jam are read as tenths, so rewriting one the user left alone could change
+    // its byte (25 reads as 2 and would be written as 20): each is written only when edited.
+    if (effectRecord && *effectRecord != *storedEffect) {
+      const bool appeal = effectRecord->appeal != storedEffect->appeal;
+      const bool jam = effectRecord->jam != storedEffect->jam;
+      recorder.Record(WritePart::ContestEffect, edited.contestEffect,
+                      [&] { WriteContestEffect(image_, edited.contestEffect, appeal, jam); });
+    }
     inside = recorder.Finish(plan);
   }
   move = stored;

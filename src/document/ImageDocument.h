@@ -158,14 +158,16 @@ class ImageDocument {
   // The lowest-numbered move other than `except` whose description span (its text, terminator
   // and room) holds offset; -1 when none does or no image is open.
   int MoveUsingOffset(std::uint32_t offset, int except) const;
-  // Free space for move i's description as it is stored (its game bytes and terminator), above
-  // every table of the game and every description span; after the run of 0xFF bytes that holds
-  // `after`, when given. nullopt when there is none.
-  std::optional<std::uint32_t> FindFreeSpace(int i, std::optional<std::uint32_t> after);
+  // Free space for move i's description as it is stored (its game bytes and terminator), or for
+  // `shown` when that is longer, above every table of the game and every description span;
+  // after the run of 0xFF bytes that holds `after`, when given. nullopt when there is none.
+  std::optional<std::uint32_t> FindFreeSpace(int i, std::optional<std::uint32_t> after,
+                                             const std::string* shown = nullptr);
 
   // Writes move i as edited: its battle bytes and flags, its name and description where they
   // differ from the stored ones, and, for a game with contest tables, its contest bytes and,
-  // when given and edited.contestEffect is one of the 48, the appeal and jam of that effect.
+  // when given and edited.contestEffect is one of the 48, the appeal or jam of that effect that
+  // differs from the stored one.
   WriteOutcome SaveMove(int i, const MoveClass& edited, const ContestClass* effect);
   // The same, with the record built by edit first: when edit throws, nothing is written and
   // the exception goes on to the caller.

@@ -19,6 +19,7 @@ class ScriptedUserPort : public UserPort {
   MessageAnswer ShowMessage(const MessageBoxRequest& request) override;
   std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) override;
   std::optional<SaveFileChoice> ChooseFileToSave(const SaveFileRequest& request) override;
+  void ShowHelp(const HelpRequest& request) override { helpShown.push_back(request); }
 
   // Answers for the next boxes that ask (Yes/No, Yes/No/Cancel); a box with nothing queued
   // gets its default.
@@ -33,6 +34,7 @@ class ScriptedUserPort : public UserPort {
   std::vector<MessageBoxRequest> shown;
   std::vector<OpenFileRequest> fileDialogs;
   std::vector<SaveFileRequest> saveDialogs;
+  std::vector<HelpRequest> helpShown;
 
  private:
   std::optional<std::string> NextFile();

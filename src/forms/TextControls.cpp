@@ -60,17 +60,26 @@ void TextControl::UserReplace(int position, int count, const std::string& insert
   std::string typed = inserted;
   if (charCase_ == CharCase::Upper)
     std::transform(typed.begin(), typed.end(), typed.begin(), ToCapital);
+  if (!accepted_.empty() && typed.find_first_not_of(accepted_) != std::string::npos) return;
+  bool cut = false;
   if (maxLength_ != 0) {
     const int fits = std::max(0, maxLength_ - (length - count));
-    if (static_cast<int>(typed.size()) > fits) typed.resize(static_cast<std::size_t>(fits));
+    if (static_cast<int>(typed.size()) > fits) {
+      typed.resize(static_cast<std::size_t>(fits));
+      cut = true;
+    }
   }
-  if (count == 0 && typed.empty()) return;
+  if (count == 0 && typed.empty()) {
+    if (cut && OnRefuse) Owner().App().UserEvent([this] { OnRefuse(); });
+    return;
+  }
 
   std::string changed = text_;
   changed.replace(static_cast<std::size_t>(position), static_cast<std::size_t>(count), typed);
   const int caret = position + static_cast<int>(typed.size());
   if (changed == text_) {
     caret_ = caret;
+    if (cut && OnRefuse) Owner().App().UserEvent([this] { OnRefuse(); });
     return;
   }
   Owner().App().UserEvent([&] {
@@ -78,6 +87,7 @@ void TextControl::UserReplace(int position, int count, const std::string& insert
     caret_ = caret;
     Changed();
     if (OnChange) OnChange();
+    if (cut && OnRefuse) OnRefuse();
   });
 }
 

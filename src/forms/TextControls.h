@@ -28,6 +28,11 @@ class TextControl : public Control {
   void SetReadOnly(bool value);
   CharCase Case() const { return charCase_; }
   void SetCharCase(CharCase value) { charCase_ = value; }
+  // The characters the user may type or paste; empty for any. A typed character outside them
+  // is refused, and so is a paste that holds one, as a number-only field refuses letters.
+  // Text set by code is never checked.
+  const std::string& AcceptedCharacters() const { return accepted_; }
+  void SetAcceptedCharacters(std::string characters) { accepted_ = std::move(characters); }
 
   // The caret, counted from 0; the user's operations act at it.
   int CaretPosition() const { return caret_; }
@@ -44,6 +49,9 @@ class TextControl : public Control {
   void UserClear();
 
   NotifyEvent OnChange;
+  // Runs when MaxLength refused some or all of what the user typed or pasted, after OnChange
+  // when part of it went in.
+  NotifyEvent OnRefuse;
 
  protected:
   // Empties the text without running OnChange, as a memo's Lines.Clear does.
@@ -54,6 +62,7 @@ class TextControl : public Control {
   int maxLength_ = 0;
   bool readOnly_ = false;
   CharCase charCase_ = CharCase::Normal;
+  std::string accepted_;
   int caret_ = 0;
 };
 

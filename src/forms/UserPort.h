@@ -1,7 +1,7 @@
 #pragma once
-// The one port through which the program asks the user anything: message boxes and the
-// file-open and file-save dialogs. The Qt port shows real dialogs; the scripted port of the tests
-// records every box and answers from a queue.
+// The one port through which the program asks the user anything: message boxes, the
+// file-open and file-save dialogs, and the help window. The Qt port shows real dialogs; the
+// scripted port of the tests records every box and answers from a queue.
 
 #include <optional>
 #include <string>
@@ -46,6 +46,12 @@ struct SaveFileChoice {
   int filterIndex = 1;
 };
 
+struct HelpRequest {
+  // Which page: "en" or "fr", the language of the interface.
+  std::string language;
+  std::string caption;
+};
+
 class UserPort {
  public:
   virtual ~UserPort() = default;
@@ -56,6 +62,8 @@ class UserPort {
   // The path to write, or nothing when the user cancelled. A port that shows a real dialog
   // asks there before an existing file is replaced.
   virtual std::optional<SaveFileChoice> ChooseFileToSave(const SaveFileRequest& request) = 0;
+  // Shows the program's help page beside the window; returns at once.
+  virtual void ShowHelp(const HelpRequest& request) = 0;
 };
 
 }  // namespace brastel::forms

@@ -63,13 +63,19 @@ void WriteContestBytes(GameImage& image, int i) {
   out.Put(move.contestType);
 }
 
-void WriteContestEffect(GameImage& image, int e) {
+void WriteContestEffect(GameImage& image, int e, bool appeal, bool jam) {
   if (!image.Offsets.HasContestTables() || e < 0 || e >= kContestEffectCount) return;
   const ContestClass& effect = image.ContestEffects[static_cast<std::size_t>(e)];
   RomOutStream& out = image.RomOut;
-  out.Seek(image.Offsets.ContestEffectsOffset + kContestEffectRecordSize * e + kAppealByte);
-  out.Put(Tenfold(effect.appeal));
-  out.Put(Tenfold(effect.jam));
+  const auto record = image.Offsets.ContestEffectsOffset + kContestEffectRecordSize * e;
+  if (appeal) {
+    out.Seek(record + kAppealByte);
+    out.Put(Tenfold(effect.appeal));
+  }
+  if (jam) {
+    out.Seek(record + kAppealByte + 1);
+    out.Put(Tenfold(effect.jam));
+  }
 }
 
 void WriteDescPointer(GameImage& image, int i) {

@@ -28,8 +28,8 @@ void WriteBattleBytes(GameImage& image, int i);
 // contest tables.
 void WriteContestBytes(GameImage& image, int i);
 // Bytes 1 and 2 (appeal and jam) of the record of contest effect e, one of the 48, for a game
-// with contest tables.
-void WriteContestEffect(GameImage& image, int e);
+// with contest tables; each only when asked for.
+void WriteContestEffect(GameImage& image, int e, bool appeal = true, bool jam = true);
 // The three low bytes of move i's description pointer.
 void WriteDescPointer(GameImage& image, int i);
 

@@ -43,6 +43,7 @@
 
 #include "forms/Application.h"
 #include "qt/TextDifference.h"
+#include "qt/WindowPlacement.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::qt {
@@ -794,10 +795,12 @@ void FormView::ShowWindow() {
   }
   positioned_ = true;
   // The window stands at the placement, where the form's own position said nothing.
-  if (!placement_.isEmpty() && window_->restoreGeometry(placement_)) ClientSizeIntoModel();
+  const bool restored = !placement_.isEmpty() && window_->restoreGeometry(placement_);
+  if (restored) ClientSizeIntoModel();
   placement_.clear();
   window_->setWindowModality(form_.Modal() ? Qt::WindowModal : Qt::NonModal);
   window_->show();
+  if (restored) KeepOnScreen(*window_);
   window_->activateWindow();
   everShown_ = true;
   --syncing_;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "qt/HelpWindow.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::qt {
@@ -115,6 +116,20 @@ std::optional<forms::SaveFileChoice> QtUserPort::ChooseFileToSave(
   const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
   return forms::SaveFileChoice{QFile::encodeName(dialog.selectedFiles().front()).toStdString(),
                                chosen >= 0 ? static_cast<int>(chosen) + 1 : 1};
+}
+
+void QtUserPort::ShowHelp(const forms::HelpRequest& request) {
+  // The page of another language replaces the one open, where the user left the window.
+  QRect placed;
+  if (help_ != nullptr) {
+    placed = help_->geometry();
+    help_->close();
+  }
+  help_ = CreateHelpWindow(QString::fromLatin1(request.language), FromWindows1252(request.caption));
+  if (placed.isValid()) help_->setGeometry(placed);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 }  // namespace brastel::qt

@@ -1,5 +1,6 @@
 #pragma once
-// The user port of the real program: modal Qt message boxes and the Qt file dialog.
+// The user port of the real program: modal Qt message boxes, the Qt file dialog and the help
+// window.
 
 #include <QPointer>
 #include <QString>
@@ -25,11 +26,14 @@ class QtUserPort : public forms::UserPort {
   std::optional<std::string> ChooseFileToOpen(const forms::OpenFileRequest& request) override;
   std::optional<forms::SaveFileChoice> ChooseFileToSave(
       const forms::SaveFileRequest& request) override;
+  // One help window: asked again, it comes to the front with the page of the language asked.
+  void ShowHelp(const forms::HelpRequest& request) override;
 
  private:
   QWidget* Parent() const;
 
   QPointer<QWidget> window_;
+  QPointer<QWidget> help_;
 };
 
 }  // namespace brastel::qt

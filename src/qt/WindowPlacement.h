@@ -11,5 +11,11 @@ namespace brastel::qt {
 // The placement the last run saved, or nothing.
 QByteArray SavedWindowPlacement(const QSettings& settings);
 void SaveWindowPlacement(QSettings& settings, const QWidget& window);
+// Moves a shown window, frame included, wholly onto the screen that holds most of it (the
+// nearest one when none does), shrinking it to that screen's free area when it is larger. A
+// placement saved on a screen that is no longer attached, or larger than the screen is now,
+// would otherwise leave the window, or its title bar, out of reach. A maximised window is
+// left as it is.
+void KeepOnScreen(QWidget& window);
 
 }  // namespace brastel::qt

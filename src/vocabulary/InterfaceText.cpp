@@ -334,6 +334,18 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::GroupContest, "Contest", "Concours"},
     {TextId::GroupContestEffects, "Contest effects", "Effets de concours"},
     {TextId::ColumnMove, "Move", "Attaque"},
+    {TextId::NotInList, "{1} (not in the list)", "{1} (absent de la liste)"},
+    {TextId::EnterNumber, "{1}: enter a number from {2} to {3}.",
+     "{1} : entrez un nombre de {2} \xE0 {3}."},
+    {TextId::HoldsAtMost, "{1} holds at most {2}.", "{1} : au plus {2}."},
+    {TextId::HoldsAtLeast, "{1} holds at least {2}.", "{1} : au moins {2}."},
+    {TextId::NoRoomLeft,
+     "No room left for this description: use Repoint to move it to a larger place.",
+     "Plus de place pour cette description : utilisez Repoint pour la d\xE9placer vers une "
+     "place plus grande."},
+    {TextId::Contents, "&Contents", "&Sommaire"},
+    {TextId::HelpCaption, "Brastel Help", "Aide de Brastel"},
+    {TextId::MoveNumber, "No. {1}", "N\xB0 {1}"},
 }};
 
 constexpr bool EntriesFollowTextIdOrder() {

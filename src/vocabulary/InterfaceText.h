@@ -198,8 +198,16 @@ enum class TextId {
   GroupContest,
   GroupContestEffects,
   ColumnMove,
+  NotInList,
+  EnterNumber,
+  HoldsAtMost,
+  HoldsAtLeast,
+  NoRoomLeft,
+  Contents,
+  HelpCaption,
+  MoveNumber,
 };
-inline constexpr int kTextIdCount = static_cast<int>(TextId::ColumnMove) + 1;
+inline constexpr int kTextIdCount = static_cast<int>(TextId::MoveNumber) + 1;
 
 // The entry's text in language (empty for every entry in Spanish).
 const std::string& InterfaceText(TextId id, InterfaceLanguage language);

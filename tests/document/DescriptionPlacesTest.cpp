@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "document/ImageDocument.h"
 #include "image/FreeSpace.h"
@@ -78,6 +80,28 @@ TEST_F(DescriptionPlacesTest, FreeSpaceFitsTheStoredDescription) {
   EXPECT_EQ(document.FindFreeSpace(1, kFree + 0x210), std::nullopt);
   EXPECT_EQ(document.FindFreeSpace(100, std::nullopt), kFree + 0x210);
   EXPECT_EQ(document.FindFreeSpace(-1, std::nullopt), std::nullopt);
+}
+
+// The text being typed may be longer than the stored one: the place must hold the longer of
+// the two, tokens counted as one byte.
+TEST_F(DescriptionPlacesTest, FreeSpaceFitsTheTextShownWhenItIsLonger) {
+  FillFf(kFree + 0x100, 38);  // DESC2 and its margins
+  FillFf(kFree + 0x200, 45);  // seven game bytes more
+  Open();
+  struct Case {
+    std::string shown;
+    std::optional<std::uint32_t> place;
+  };
+  const Case cases[] = {
+      {"", kFree + 0x110},                    // shorter: the stored text still has to fit
+      {"DESC2", kFree + 0x110},               // the same
+      {"DESC2ABCDEFG", kFree + 0x210},        // 12 bytes and its terminator
+      {"[PK][PK]ESC2ABCDEF", kFree + 0x210},  // tokens are one byte each: 12 again
+      {"DESC2ABCDEFGH", std::nullopt},        // one byte too many for either run
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(document.FindFreeSpace(1, std::nullopt, &c.shown), c.place) << c.shown;
+  }
 }
 
 // "[PK]" is one game byte: DESC2 with its first letter replaced keeps 6 bytes.

@@ -95,6 +95,39 @@ TEST_F(ImageDocumentTest, SavingWritesAnUneditedNameOrDescriptionNowhere) {
   EXPECT_EQ(document.Moves()[4].description, "C");
 }
 
+// Appeal and jam are stored as ten times the figures read; a byte that is no multiple of ten
+// reads as less than it is, so only the figure that was edited is written.
+TEST_F(ImageDocumentTest, OnlyTheEditedFigureOfAContestEffectIsWritten) {
+  std::uint32_t record = 0;
+  Open("BPEE", [&](Bytes& bytes, const TableOffsets& at) {
+    record = at.ContestEffectsOffset + kContestEffectRecordSize * 3;
+    Place(bytes, record, {0x11, 0x19, 0x07, 0x22});
+    bytes[at.ContestDataOffset + kContestRecordSize * 5] = 3;
+  });
+  struct Case {
+    const char* what;
+    int appeal;
+    int jam;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {"neither", 2, 0, {0x11, 0x19, 0x07, 0x22}},
+      {"appeal", 4, 0, {0x11, 0x28, 0x07, 0x22}},
+      {"jam", 4, 1, {0x11, 0x28, 0x0A, 0x22}},
+      {"both", 1, 2, {0x11, 0x0A, 0x14, 0x22}},
+  };
+  for (const Case& c : cases) {
+    const MoveClass edited = document.Moves()[5];
+    ASSERT_EQ(edited.contestEffect, 3);
+    ContestClass effect = document.ContestEffects()[3];
+    effect.appeal = static_cast<std::uint8_t>(c.appeal);
+    effect.jam = static_cast<std::uint8_t>(c.jam);
+    ASSERT_EQ(document.SaveMove(5, edited, &effect), WriteOutcome::Written) << c.what;
+    EXPECT_EQ(Bytes(File().begin() + record, File().begin() + record + 4), c.expected) << c.what;
+  }
+  ExpectMemoryEqualsFile();
+}
+
 // Hacked tables point descriptions anywhere; saving another field of such a move must not
 // write the description back over what it lies on.
 TEST_F(ImageDocumentTest, ADescriptionOverTheHeaderOrPastTheLimitIsNotRewritten) {

@@ -147,6 +147,60 @@ TEST_F(TextControlsTest, EraseAndBackspaceCountFromTheUsersPositions) {
   EXPECT_EQ(seen, (std::vector<std::string>{"aef", "ae", "a", ""}));
 }
 
+// A number field refuses a key that is no digit rather than letting it in: typed, it is not
+// there; in a paste, the paste goes nowhere; text set by code is not checked.
+TEST_F(TextControlsTest, AcceptedCharactersRefuseOtherKeysAndPastesWhole) {
+  edit.SetAcceptedCharacters("0123456789");
+  edit.SetText("12");
+  RecordChanges();
+  edit.UserType("3a-4");
+  EXPECT_EQ(edit.Text(), "1234");
+  edit.UserPaste("5x");
+  EXPECT_EQ(edit.Text(), "1234");
+  edit.UserPaste("56");
+  EXPECT_EQ(edit.Text(), "123456");
+  edit.UserReplace(0, 6, "");
+  EXPECT_EQ(edit.Text(), "");
+  EXPECT_EQ(seen, (std::vector<std::string>{"123", "1234", "123456", ""}));
+  edit.SetText("ab");
+  EXPECT_EQ(edit.Text(), "ab");
+}
+
+// OnRefuse tells the window that the room was what stopped the user, once per refusal, after
+// the part that fitted went in.
+TEST_F(TextControlsTest, OnRefuseRunsWhenMaxLengthCutsWhatTheUserTypedOrPasted) {
+  struct Case {
+    const char* what;
+    std::function<void(Edit&)> act;
+    const char* text;
+    int refusals;
+  };
+  const Case cases[] = {
+      {"a character that fits", [](Edit& e) { e.UserType("3"); }, "123", 0},
+      {"a character past the limit", [](Edit& e) { e.UserType("34"); }, "123", 1},
+      {"a paste cut short", [](Edit& e) { e.UserPaste("345"); }, "123", 1},
+      {"a paste with nothing left to fit",
+       [](Edit& e) {
+         e.UserPaste("34");
+         e.UserPaste("5");
+       },
+       "123", 2},
+      {"a deletion", [](Edit& e) { e.UserBackspace(1); }, "1", 0},
+      {"a character no field takes", [](Edit& e) { e.UserType("x"); }, "12", 0},
+  };
+  for (const Case& c : cases) {
+    edit.SetMaxLength(3);
+    edit.SetAcceptedCharacters("0123456789");
+    edit.SetText("12");
+    std::vector<std::string> atRefusal;
+    edit.OnRefuse = [&] { atRefusal.push_back(edit.Text()); };
+    c.act(edit);
+    EXPECT_EQ(edit.Text(), c.text) << c.what;
+    EXPECT_EQ(static_cast<int>(atRefusal.size()), c.refusals) << c.what;
+    for (const std::string& text : atRefusal) EXPECT_EQ(text, "123") << c.what;
+  }
+}
+
 TEST_F(TextControlsTest, DisabledFieldTakesNoInput) {
   edit.SetEnabled(false);
   edit.UserType("1");

@@ -13,6 +13,7 @@
 #include "image/RomAccess.h"
 #include "image/StandardTestImage.h"
 #include "text/TextUtilities.h"
+#include "text/TokenString.h"
 #include "vocabulary/GameVocabulary.h"
 #include "vocabulary/InterfaceText.h"
 
@@ -41,10 +42,10 @@ std::string StoredPriority(const std::string& text) {
 std::string StoredTenths(const std::string& text) {
   return std::to_string(static_cast<std::uint8_t>((forms::StrToInt(text) & 0xFF) * 10) / 10);
 }
-// A list index stored as a byte and shown again: no selection when the byte names no item.
+// A list index stored and shown again. A byte the list has no name for is shown as the one
+// item after the names, and kept while that item is selected, so it comes back as that item.
 int StoredIndex(int index, int count) {
-  const int stored = index & 0xFF;
-  return stored < count ? stored : -1;
+  return index >= 0 && index <= count ? index : -1;
 }
 
 class PropertyRun {
@@ -94,8 +95,7 @@ class PropertyRun {
 
   void CheckMessages() {
     for (const forms::MessageBoxRequest& box : session_.port.shown) {
-      const bool known = expectedMessages_.count(box.text) > 0 ||
-                         box.text.find("is not a valid integer value") != std::string::npos ||
+      const bool known = expectedMessages_.count(box.text) > 0 || IsEmptyFieldMessage(box.text) ||
                          IsOverwriteQuestion(box.text);
       EXPECT_TRUE(known) << "unexpected message '" << box.text << "' at " << Where();
     }
@@ -128,10 +128,16 @@ class PropertyRun {
     return std::any_of(messages_.begin(), messages_.end(),
                        [](const auto& box) { return IsOverwriteQuestion(box.text); });
   }
+  // "Power: enter a number from 0 to 255.", in either language.
+  static bool IsEmptyFieldMessage(const std::string& text) {
+    return text.find(": enter a number from ") != std::string::npos ||
+           text.find(" : entrez un nombre de ") != std::string::npos;
+  }
+
+  // Save stopped at a number field left empty: nothing was written.
   bool ConversionErrorShown() const {
-    return std::any_of(messages_.begin(), messages_.end(), [](const auto& box) {
-      return box.text.find("is not a valid integer value") != std::string::npos;
-    });
+    return std::any_of(messages_.begin(), messages_.end(),
+                       [](const auto& box) { return IsEmptyFieldMessage(box.text); });
   }
 
   // Since the last check, the file changed only inside the ranges; they become the new
@@ -305,6 +311,8 @@ class PropertyRun {
       ExpectChangesWithin({});
       return;
     }
+    // The text shown before, which a repoint into free space where it fits carries along.
+    const std::string shownText = Main().DescMemo->Text();
     forms::Edit& edit = *session_.Dialog().DescPointerEdit;
     edit.UserClear();
     std::string typed;
@@ -348,12 +356,20 @@ class PropertyRun {
     if (session_.Dialog().Visible()) session_.Dialog().CancelButton->UserClick();
     ExpectChangesWithin(written ? allowed : Ranges{});
     if (!written) return;
-    // What the window shows of the description now is what a fresh open shows.
+    // What the window shows of the description now is what a fresh open shows, or the text
+    // carried into an empty place that holds it.
     const ShownMove now = Capture(Main());
     const ShownMove fresh = ShownAfterReopen(path_, row);
     EXPECT_EQ(now.descPointer, fresh.descPointer) << Where();
-    EXPECT_EQ(now.description, fresh.description) << Where();
-    EXPECT_EQ(now.charsLeft, fresh.charsLeft) << Where();
+    const int room = Rom().Moves[static_cast<std::size_t>(row)].room;
+    const int length = static_cast<int>(shownText.size()) - BracketOverhead(shownText);
+    if (fresh.description.empty() && length <= room) {
+      EXPECT_EQ(now.description, shownText) << Where();
+      EXPECT_EQ(now.charsLeft, std::to_string(room - length) + " ") << Where();
+    } else {
+      EXPECT_EQ(now.description, fresh.description) << Where();
+      EXPECT_EQ(now.charsLeft, fresh.charsLeft) << Where();
+    }
   }
 
   void Macro() {

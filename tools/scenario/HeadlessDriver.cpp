@@ -31,6 +31,7 @@ std::optional<std::string> ControlProperty(const forms::Control& control,
   if (property == "Enabled") return Bool(control.Enabled());
   if (property == "Visible") return Bool(control.Visible());
   if (property == "Hint") return control.Hint();
+  if (property == "Focused") return Bool(control.Owner().ActiveControl() == &control);
   if (const auto* text = dynamic_cast<const forms::TextControl*>(&control)) {
     if (property == "Text") return text->Text();
     if (property == "MaxLength") return std::to_string(text->MaxLength());

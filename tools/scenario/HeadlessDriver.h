@@ -25,6 +25,7 @@ class HeadlessDriver : public ScenarioDriver {
   void Clear(forms::TextControl& field) override { field.UserClear(); }
   void Focus(forms::Control& control) override { control.UserFocus(); }
   void Key(forms::Form& form, int key) override { form.UserKey(key); }
+  void CloseBox(forms::Form& form) override { form.UserClose(); }
   std::optional<std::string> Read(const Target& target, const std::string& property) override {
     return ReadModelProperty(target, property);
   }

@@ -185,6 +185,14 @@ class QtDriver : public ScenarioDriver {
     Settle();
   }
 
+  void CloseBox(forms::Form& form) override {
+    QWidget* window = Window(form);
+    if (window == nullptr) return;
+    Activate(window);
+    window->close();
+    Settle();
+  }
+
   std::optional<std::string> Read(const Target& target, const std::string& property) override {
     Settle();
     if (target.control != nullptr) return ReadControl(*target.control, property);
@@ -262,6 +270,7 @@ class QtDriver : public ScenarioDriver {
     if (widget == nullptr) return std::nullopt;
     if (property == "Enabled") return Bool(widget->isEnabled());
     if (property == "Visible") return Bool(widget->isVisibleTo(widget->window()));
+    if (property == "Focused") return Bool(widget->window()->focusWidget() == widget);
     if (property == "Hint") {
       return ToWindows1252(control.ShowHint() ? widget->toolTip()
                                               : widget->property(qt::kHintProperty).toString());

@@ -41,9 +41,12 @@ class ScenarioDriver {
   // The control gets the keyboard focus, as a Tab to it would give it.
   virtual void Focus(forms::Control& control) = 0;
   virtual void Key(forms::Form& form, int key) = 0;
+  // The user closes the form with its close box.
+  virtual void CloseBox(forms::Form& form) = 0;
 
   // The property as the user would see it (Text, Caption, Hint, Enabled, Checked, ReadOnly,
-  // Visible, MaxLength, ItemIndex, Items.Count, Items[N]); booleans as "true"/"false", texts
+  // Visible, MaxLength, ItemIndex, Items.Count, Items[N], Focused: the control is the one
+  // its window gives the keyboard to); booleans as "true"/"false", texts
   // as Windows-1252. Nothing when the target has no such property.
   virtual std::optional<std::string> Read(const Target& target, const std::string& property) = 0;
 };

@@ -206,6 +206,11 @@ class ScenarioRun {
       driver_->Focus(control);
     } else if (verb == "key") {
       Key(w);
+    } else if (verb == "close") {
+      Need(w, 2);
+      forms::Form* form = Resolve(w[1]).form;
+      if (form == nullptr) Fail(w[1] + " is no window");
+      driver_->CloseBox(*form);
     } else if (verb == "answer") {
       if (w.size() < 2) Fail("answer takes yes, no or cancel, once or more");
       for (std::size_t i = 1; i < w.size(); ++i) {
@@ -225,6 +230,8 @@ class ScenarioRun {
       ExpectMessage(w);
     } else if (verb == "expect-details") {
       ExpectDetails(w);
+    } else if (verb == "expect-help") {
+      ExpectHelp(w);
     } else if (verb == "expect-no-message") {
       Need(w, 1);
       if (const auto* box = NextBox()) Fail("no message box, found " + Describe(*box));
@@ -424,6 +431,19 @@ class ScenarioRun {
     }
   }
 
+  // The oldest help page not yet expected was shown in LANGUAGE, with CAPTION.
+  void ExpectHelp(const std::vector<std::string>& w) {
+    Need(w, 3);
+    if (expectedHelp_ >= port_.helpShown.size()) {
+      Fail("expected the help page " + w[1] + ", none was shown");
+    }
+    const forms::HelpRequest& help = port_.helpShown[expectedHelp_++];
+    if (help.language != w[1] || help.caption != w[2]) {
+      Fail("expected the help page " + w[1] + " " + Quoted(w[2]) + ", found " + help.language +
+           " " + Quoted(help.caption));
+    }
+  }
+
   void ExpectBytes(const std::vector<std::string>& w) {
     if (w.size() < 4) Fail("expect-bytes takes a path, an offset and bytes");
     const auto file = ReadFile(Path(w[1]));
@@ -480,6 +500,7 @@ class ScenarioRun {
   std::unique_ptr<ScenarioDriver> driver_;
   std::map<std::string, std::vector<std::uint8_t>> snapshots_;
   std::size_t expectedBoxes_ = 0;
+  std::size_t expectedHelp_ = 0;
   std::vector<int> boxLines_;
 };
 
