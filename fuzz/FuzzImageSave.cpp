@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "ImageFuzzInput.h"
 #include "forms/ScriptedUserPort.h"
 #include "image/ImageLayout.h"

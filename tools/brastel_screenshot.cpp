@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "forms/ScriptedUserPort.h"
 #include "image/StandardTestImage.h"
 #include "qt/EditorView.h"

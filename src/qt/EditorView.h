@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "qt/FormView.h"
 
 namespace brastel::qt {

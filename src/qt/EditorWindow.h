@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <string>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "forms/SettingsPort.h"
 #include "forms/UserPort.h"
 #include "qt/EditorView.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "forms/ScriptedUserPort.h"
 #include "qt/EditorView.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../image/TempFile.h"
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "forms/ScriptedUserPort.h"
 #include "qt/EditorView.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "forms/ScriptedUserPort.h"
 #include "image/FaultInjectingFiles.h"
 #include "image/ImageWriting.h"

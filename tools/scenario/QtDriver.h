@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "scenario/ScenarioDriver.h"
 
 namespace brastel::scenario {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "BrastelEditor.h"
+#include "window/BrastelEditor.h"
 #include "scenario/ScenarioDriver.h"
 
 namespace brastel::scenario {

@@ -1,4 +1,4 @@
-#include "BrastelDescPointerForm.h"
+#include "window/DescPointerForm.h"
 
 #include "document/WriteReportText.h"
 #include "image/FreeSpace.h"

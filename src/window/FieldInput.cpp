@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "BrastelMainForm.h"
+#include "window/MainForm.h"
 #include "image/ImageLayout.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"

@@ -2,7 +2,7 @@
 // inside its parent), tab order, designed caption and settings. The captions are replaced by
 // the current language's texts as soon as the window is constructed.
 
-#include "BrastelMainForm.h"
+#include "window/MainForm.h"
 
 namespace brastel {
 

@@ -1,4 +1,4 @@
-#include "BrastelMainForm.h"
+#include "window/MainForm.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "BrastelDescPointerForm.h"
+#include "window/DescPointerForm.h"
 #include "document/TableDiff.h"
 #include "document/TableDiffReport.h"
 #include "document/TableExport.h"

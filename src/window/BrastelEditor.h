@@ -2,9 +2,9 @@
 // The editor as the program entry builds it: the application object on a user port, the
 // state of the run, the main window and the description-pointer dialog.
 
-#include "BrastelDescPointerForm.h"
-#include "BrastelMainForm.h"
-#include "EditorState.h"
+#include "window/DescPointerForm.h"
+#include "window/MainForm.h"
+#include "window/EditorState.h"
 #include "forms/Application.h"
 #include "forms/SettingsPort.h"
 #include "forms/UserPort.h"

@@ -1,7 +1,7 @@
 // Help where the user is: a tool tip on every field that says what its value does in the
 // game, the help page (F1), and the two boxes of the Help menu.
 
-#include "BrastelMainForm.h"
+#include "window/MainForm.h"
 #include "vocabulary/FieldTips.h"
 
 namespace brastel {

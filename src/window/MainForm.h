@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "EditorState.h"
+#include "window/EditorState.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/OpenDialog.h"

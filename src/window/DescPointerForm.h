@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "EditorState.h"
+#include "window/EditorState.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 
