@@ -15,7 +15,7 @@
 
 #include "document/ImageDocument.h"
 #include "image/FreeSpace.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/StandardTestImage.h"
 
 namespace {

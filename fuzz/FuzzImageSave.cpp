@@ -11,7 +11,7 @@
 
 #include "window/BrastelEditor.h"
 #include "ImageFuzzInput.h"
-#include "forms/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 #include "image/ImageLayout.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "document/ImageDocument.h"
 #include "document/TableExport.h"
 #include "document/TableReading.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/StandardTestImage.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "image/GameImage.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/SupportedGames.h"
 
 namespace brastel::fuzz {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "window/BrastelEditor.h"
-#include "forms/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 #include "image/StandardTestImage.h"
 #include "qt/EditorView.h"
 #include "qt/HelpWindow.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "window/BrastelEditor.h"
-#include "forms/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 #include "image/StandardTestImage.h"
 #include "qt/EditorView.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/BytesAsRead.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 
 namespace brastel {
 namespace {

@@ -10,7 +10,7 @@
 #include "document/ImageDocument.h"
 #include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/StandardTestImage.h"
 #include "text/TokenString.h"
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "document/ImageDocument.h"
-#include "image/FaultInjectingFiles.h"
+#include "testing/FaultInjectingFiles.h"
 #include "image/ImageLayout.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/StandardTestImage.h"
 #include "text/TokenString.h"
 

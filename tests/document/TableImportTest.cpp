@@ -7,7 +7,7 @@
 #include "TableTestSupport.h"
 #include "document/ImportRefusal.h"
 #include "document/TableReading.h"
-#include "image/FaultInjectingFiles.h"
+#include "testing/FaultInjectingFiles.h"
 #include "image/ImageLayout.h"
 #include "vocabulary/InterfaceText.h"
 

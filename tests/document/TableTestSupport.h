@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/ImageDocument.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/SupportedGames.h"
 #include "text/Csv.h"
 

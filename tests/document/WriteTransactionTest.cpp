@@ -10,7 +10,7 @@
 #include "TableTestSupport.h"
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
-#include "image/FaultInjectingFiles.h"
+#include "testing/FaultInjectingFiles.h"
 #include "image/ImageLayout.h"
 #include "image/StandardTestImage.h"
 #include "text/TokenString.h"

@@ -2,7 +2,7 @@
 
 #include "forms/Application.h"
 #include "forms/Form.h"
-#include "forms/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace brastel::forms {
 namespace {

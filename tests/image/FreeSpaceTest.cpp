@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "image/FreeSpace.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 
 namespace brastel {
 namespace {

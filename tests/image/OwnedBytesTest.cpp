@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "image/ImageLayout.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/OwnedBytes.h"
 #include "image/StandardTestImage.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "TempFile.h"
-#include "image/FaultInjectingFiles.h"
+#include "testing/FaultInjectingFiles.h"
 #include "image/RomStreams.h"
 
 namespace brastel {

@@ -11,7 +11,7 @@
 
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 #include "image/StandardTestImage.h"
 
 namespace brastel {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "window/BrastelEditor.h"
-#include "forms/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 #include "qt/EditorView.h"
 
 namespace brastel::qt::testing {

@@ -11,7 +11,7 @@
 
 #include "../image/TempFile.h"
 #include "window/BrastelEditor.h"
-#include "forms/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 #include "qt/EditorView.h"
 
 namespace brastel::testing {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "window/BrastelEditor.h"
-#include "forms/ScriptedUserPort.h"
-#include "image/FaultInjectingFiles.h"
+#include "testing/ScriptedUserPort.h"
+#include "testing/FaultInjectingFiles.h"
 #include "image/ImageWriting.h"
 #include "image/SupportedGames.h"
 

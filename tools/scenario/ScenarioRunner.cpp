@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "forms/ScriptedUserPort.h"
-#include "image/FaultInjectingFiles.h"
+#include "testing/ScriptedUserPort.h"
+#include "testing/FaultInjectingFiles.h"
 #include "image/StandardTestImage.h"
 #include "scenario/ScenarioScript.h"
 #include "text/Windows1252.h"

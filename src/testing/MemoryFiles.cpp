@@ -1,4 +1,4 @@
-#include "image/MemoryFiles.h"
+#include "testing/MemoryFiles.h"
 
 #include <algorithm>
 

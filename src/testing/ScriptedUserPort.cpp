@@ -1,4 +1,4 @@
-#include "forms/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 
 #include <algorithm>
 #include <stdexcept>

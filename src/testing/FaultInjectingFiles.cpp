@@ -1,4 +1,4 @@
-#include "image/FaultInjectingFiles.h"
+#include "testing/FaultInjectingFiles.h"
 
 #include <algorithm>
 
