@@ -14,7 +14,8 @@ inline constexpr int kCodeLength = 4;
 inline constexpr std::uint32_t kVersionOffset = 0xBC;
 
 // Move name slot, 13 bytes at NamesOffset + 13 * i:
-//   +0..+11  up to 12 game characters, then 0xFF in every unused byte
+//   +0..+11  up to 12 game characters ended by 0xFF; the games' own images hold zeros in the
+//            bytes after the end, and a name written by Brastel fills them with 0xFF
 //   +12      0xFF
 inline constexpr int kNameSlotSize = 13;
 inline constexpr int kNameLength = 12;

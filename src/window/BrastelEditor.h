@@ -2,12 +2,12 @@
 // The editor as the program entry builds it: the application object on a user port, the
 // state of the run, the main window and the description-pointer dialog.
 
-#include "window/DescPointerForm.h"
-#include "window/MainForm.h"
-#include "window/EditorState.h"
 #include "forms/Application.h"
 #include "forms/SettingsPort.h"
 #include "forms/UserPort.h"
+#include "window/DescPointerForm.h"
+#include "window/EditorState.h"
+#include "window/MainForm.h"
 
 namespace brastel {
 

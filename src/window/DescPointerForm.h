@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "window/EditorState.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "window/EditorState.h"
 
 namespace brastel {
 

@@ -1,8 +1,8 @@
 // Help where the user is: a tool tip on every field that says what its value does in the
 // game, the help page (F1), and the two boxes of the Help menu.
 
-#include "window/MainForm.h"
 #include "vocabulary/FieldTips.h"
+#include "window/MainForm.h"
 
 namespace brastel {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "window/MainForm.h"
 #include "image/ImageLayout.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
 #include "vocabulary/FieldTips.h"
+#include "window/MainForm.h"
 
 namespace brastel {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "window/EditorState.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/OpenDialog.h"
 #include "forms/SaveDialog.h"
 #include "vocabulary/GameVocabulary.h"
 #include "vocabulary/InterfaceText.h"
+#include "window/EditorState.h"
 
 namespace brastel {
 
@@ -136,6 +136,8 @@ class TMainForm : public forms::Form {
   // dropped, which move's, until the next edit.
   forms::Label* StatusStateLabel = nullptr;
 
+  // The menu commands that need an open image.
+  void SetImageCommandsEnabledTo(bool value);
   void SetNormalDataAndDescDataObjectsEnabledTo(bool value);
   void SetContestDataObjectsEnabledTo(bool value);
   void SetLanguage(InterfaceLanguage language);
@@ -194,7 +196,6 @@ class TMainForm : public forms::Form {
   void ContestDescComboBoxChange();
   void AppealEditChange() { LimitDigits(*AppealEdit, 25); }
   void JamEditChange() { LimitDigits(*JamEdit, 25); }
-  void ContestDescMemoChange();
   void EffectComboBoxChange();
   // Leaving the program never drops typed work without a word, whatever the option says.
   bool FormCloseQuery() { return ConfirmLeaving(Leaving::Move, true); }

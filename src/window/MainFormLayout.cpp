@@ -316,7 +316,6 @@ void TMainForm::ConnectHandlers() {
   ContestDescComboBox->OnChange = [this] { ContestDescComboBoxChange(); };
   AppealEdit->OnChange = [this] { AppealEditChange(); };
   JamEdit->OnChange = [this] { JamEditChange(); };
-  ContestDescMemo->OnChange = [this] { ContestDescMemoChange(); };
   EffectComboBox->OnChange = [this] { EffectComboBoxChange(); };
   OnCloseQuery = [this] { return FormCloseQuery(); };
   AcceptsDroppedFile = [](const std::string& path) { return IsImageFileName(path); };

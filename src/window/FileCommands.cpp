@@ -1,0 +1,211 @@
+// Opening, saving and closing an image, the write of a move with its backup question, and
+// the list of recent images.
+
+#include <filesystem>
+#include <optional>
+
+#include "document/WriteReportText.h"
+#include "text/Windows1252.h"
+#include "window/MainForm.h"
+#include "window/SettingsKeys.h"
+#include "window/ShownText.h"
+
+namespace brastel {
+
+bool IsImageFileName(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return extension == ".gba";
+}
+
+bool TMainForm::CheckVersion(const OpenOutcome& outcome) {
+  if (outcome.game == nullptr) ShowAttention(Text(TextId::UnsupportedImage));
+  SetCaption(ProgramName + " - " + outcome.header.code + " " +
+             RevisionText(outcome.header.version));
+  return outcome.game != nullptr;
+}
+
+void TMainForm::Open1Click() {
+  if (!OpenDialog1.Execute()) return;
+  OpenImageFile(OpenDialog1.FileName);
+}
+
+void TMainForm::OpenImageFile(const std::string& path) {
+  if (!LeaveMove()) return;
+  // The same row of the next image is shown, as the user may be comparing images.
+  const int row = MoveListBox->ItemIndex();
+  // Nothing of the image shown before may stay on the screen, whatever this one holds.
+  ShowNoImage();
+  ImageDocument& document = state_.Document;
+  if (!CheckVersion(document.Open(path))) return;
+  RememberOpened(path);
+  SetImageCommandsEnabledTo(true);
+  SetNormalDataAndDescDataObjectsEnabledTo(true);
+  if (document.IsReadOnly()) {
+    // Tables that are not where the row says may be anything: shown, never written.
+    for (forms::MenuItem* item : {Save1, Macros1, ImportMoves1}) item->SetEnabled(false);
+    DescPointerRepointButton->SetEnabled(false);
+    ShowAttention(Text(TextId::TablesNotChecked, {GameAndRevisionText(document.Header())}));
+  }
+  if (document.HasContestTables()) {
+    ContestDescComboBox->ClearItems();
+    for (const ContestClass& effect : document.ContestEffects()) {
+      ContestDescComboBox->AddItem(effect.description);
+    }
+    SetContestDataObjectsEnabledTo(true);
+  } else {
+    SetContestDataObjectsEnabledTo(false);
+  }
+  ShowMoveList(row);
+}
+
+bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
+  const ImageDocument& document = state_.Document;
+  const std::optional<std::string> text =
+      WriteReportText(document.LastWrite(), document.Moves(), state_.Language);
+  if (text) ShowAttention(*text);
+  return outcome == WriteOutcome::Written;
+}
+
+WriteOutcome TMainForm::WriteAskingForBackup(const std::function<WriteOutcome()>& write) {
+  const WriteOutcome outcome = write();
+  if (outcome != WriteOutcome::BackupFailed) return outcome;
+  const std::string name =
+      ShownPath(std::filesystem::path(state_.Document.Path()).filename().string());
+  if (App().MessageBox(Text(TextId::BackupFailedQuestion, {name}), Text(TextId::WarningCaption),
+                       forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
+    return outcome;
+  }
+  state_.Document.WaiveBackupOnce();
+  return write();
+}
+
+void TMainForm::Save1Click() {
+  SaveShownMove();
+}
+
+bool TMainForm::SaveShownMove() {
+  const int idx = MoveListBox->ItemIndex();
+  if (idx < 0) return false;
+  if (TellEmptyNumberField()) return false;
+  ImageDocument& document = state_.Document;
+  const WriteOutcome outcome = WriteAskingForBackup([&] {
+    return document.SaveMove(
+        idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); });
+  });
+  ShowWriteOutcome(outcome);
+  // Nothing written: the fields keep the user's edits.
+  if (WroteNothing(outcome)) return false;
+  UpdateMoveListBox();
+  return outcome == WriteOutcome::Written;
+}
+
+void TMainForm::Close1Click() {
+  if (!LeaveMove()) return;
+  state_.Document.Close();
+  ShowNoImage();
+  SetCaption(ProgramName);
+}
+
+void TMainForm::ShowNoImage() {
+  NoteDroppedEdits();
+  shownMove_ = -1;
+  SetImageCommandsEnabledTo(false);
+  SetNormalDataAndDescDataObjectsEnabledTo(false);
+  SetContestDataObjectsEnabledTo(false);
+  MoveListBox->ClearItems();
+  MoveNumberLabel->SetCaption("");
+  NameEdit->SetText("");
+  for (KeptChoice* choice : {&typeChoice_, &effectChoice_, &targetChoice_, &contestTypeChoice_}) {
+    ShowChoice(*choice, -1, std::nullopt);
+  }
+  carriedDescription_.reset();
+  PowerEdit->SetText("");
+  AccuracyEdit->SetText("");
+  PriorityEdit->SetText("");
+  PPEdit->SetText("");
+  EffectComboBoxChange();
+  EffectAccuracyEdit->SetText("");
+  for (forms::CheckBox* box : {ContactCheckBox, ProtectCheckBox, MagicCoatCheckBox, SnatchCheckBox,
+                               BrightPowderCheckBox, KingsRockCheckBox}) {
+    box->SetChecked(false);
+  }
+  DescPointerEdit->SetText("");
+  DescMemo->ClearLines();
+  ContestDescComboBox->SetItemIndex(-1);
+  ContestDescComboBox->ClearItems();
+  AppealEdit->SetText("");
+  JamEdit->SetText("");
+  UpdateContestEffectHints();
+  ContestDescMemo->ClearLines();
+  // The figure belongs to a description that is no longer shown.
+  DescCharNumLeftLabel->SetCaption("");
+}
+
+void TMainForm::Exit1Click() {
+  if (!ConfirmLeaving(Leaving::Move, true)) return;
+  Close();
+  App().Terminate();
+}
+
+void TMainForm::RememberOpened(const std::string& path) {
+  forms::SettingsPort& settings = App().Settings();
+  // Read again: another window of the program may have opened images meanwhile.
+  std::vector<std::string> recent = settings.ReadPathList(kRecentFilesKey);
+  std::erase(recent, path);
+  recent.insert(recent.begin(), path);
+  if (recent.size() > kRecentFileCount) recent.resize(kRecentFileCount);
+  settings.WritePathList(kRecentFilesKey, recent);
+  recentFiles_ = recent;
+  ShowRecentFiles();
+
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) {
+    OpenDialog1.initialDir = folder;
+    settings.WritePath(kLastFolderKey, folder);
+  }
+}
+
+void TMainForm::ShowRecentFiles() {
+  for (std::size_t k = 0; k < RecentFiles.size(); ++k) {
+    forms::MenuItem& item = *RecentFiles[k];
+    const bool listed = k < recentFiles_.size();
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 on "&" + string.
+    std::string caption;
+    if (listed) {
+      caption = '&';
+      caption += std::to_string(k + 1);
+      caption += ' ';
+      caption += MenuText(ShownPath(recentFiles_[k]));
+    }
+    item.SetCaption(caption);
+    item.SetVisible(listed);
+  }
+  OpenRecent1->SetEnabled(!recentFiles_.empty());
+}
+
+void TMainForm::RecentFileClick(int k) {
+  if (k < 0 || k >= static_cast<int>(recentFiles_.size())) return;
+  const std::string path = recentFiles_[static_cast<std::size_t>(k)];
+  if (!state_.Files.Identify(path)) {
+    forms::SettingsPort& settings = App().Settings();
+    std::vector<std::string> recent = settings.ReadPathList(kRecentFilesKey);
+    std::erase(recent, path);
+    settings.WritePathList(kRecentFilesKey, recent);
+    std::erase(recentFiles_, path);
+    ShowRecentFiles();
+    ShowAttention(Text(TextId::RecentFileMissing, {ShownPath(path)}));
+    return;
+  }
+  OpenImageFile(path);
+}
+
+void TMainForm::ClearRecent1Click() {
+  App().Settings().WritePathList(kRecentFilesKey, {});
+  recentFiles_.clear();
+  ShowRecentFiles();
+}
+
+}  // namespace brastel

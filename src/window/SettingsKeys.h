@@ -1,0 +1,13 @@
+#pragma once
+// What the window keeps in the settings, by key.
+
+#include <string>
+
+namespace brastel {
+
+inline const std::string kRecentFilesKey = "RecentFiles";
+inline const std::string kLastFolderKey = "LastFolder";
+inline const std::string kAskBeforeDroppingKey = "AskBeforeDropping";
+inline const std::string kKeepBackupKey = "KeepBackup";
+
+}  // namespace brastel

@@ -1,0 +1,26 @@
+#pragma once
+// Texts of the file system as the window shows them.
+
+#include <string>
+
+#include "text/Windows1252.h"
+
+namespace brastel {
+
+// A path is the file system's bytes, which on the desktops Brastel runs on are UTF-8; the
+// window shows Windows-1252 texts.
+inline std::string ShownPath(const std::string& path) {
+  return Utf8ToWindows1252(path);
+}
+
+// In a menu caption "&" marks the access key: a path shows its own as "&&".
+inline std::string MenuText(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '&') escaped += '&';
+    escaped += c;
+  }
+  return escaped;
+}
+
+}  // namespace brastel

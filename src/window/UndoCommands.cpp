@@ -1,0 +1,67 @@
+// Edit > Undo and Redo: their captions name what they take back, and they show the file's
+// values after.
+
+#include "document/WriteReportText.h"
+#include "text/Windows1252.h"
+#include "window/MainForm.h"
+#include "window/ShownText.h"
+
+namespace brastel {
+
+namespace {
+
+std::vector<std::string> UndoValues(const UndoEntry& entry) {
+  return {entry.moveName, std::to_string(entry.moves), std::to_string(entry.effects)};
+}
+
+TextId UndoSubject(const UndoEntry& entry) {
+  switch (entry.kind) {
+    case UndoKind::Save:
+      return TextId::WhatSave;
+    case UndoKind::Repoint:
+      return TextId::WhatRepoint;
+    case UndoKind::Rename:
+      return TextId::WhatRename;
+    case UndoKind::Import:
+      return entry.effects > 0 ? TextId::WhatImportEffects : TextId::WhatImport;
+  }
+  return TextId::WhatSave;
+}
+
+}  // namespace
+
+void TMainForm::UpdateUndoItems() {
+  const ImageDocument& document = state_.Document;
+  const bool writable = !document.IsReadOnly();
+  const auto show = [this, writable](forms::MenuItem& item, const UndoEntry* entry, TextId plain,
+                                     TextId withWhat) {
+    item.SetEnabled(entry != nullptr && writable);
+    if (entry == nullptr) {
+      item.SetCaption(Text(plain));
+      return;
+    }
+    std::vector<std::string> values = UndoValues(*entry);
+    if (entry->kind == UndoKind::Rename || entry->kind == UndoKind::Import) {
+      values.erase(values.begin());
+    }
+    item.SetCaption(Text(withWhat, {MenuText(Text(UndoSubject(*entry), values))}));
+  };
+  show(*Undo1, document.NextUndo(), TextId::Undo, TextId::UndoWhat);
+  show(*Redo1, document.NextRedo(), TextId::Redo, TextId::RedoWhat);
+}
+
+void TMainForm::Undo1Click() {
+  if (!state_.Document.CanUndo() || !LeaveMove()) return;
+  ShowWriteOutcome(state_.Document.Undo());
+  UpdateMoveListBox();
+  UpdateUndoItems();
+}
+
+void TMainForm::Redo1Click() {
+  if (!state_.Document.CanRedo() || !LeaveMove()) return;
+  ShowWriteOutcome(state_.Document.Redo());
+  UpdateMoveListBox();
+  UpdateUndoItems();
+}
+
+}  // namespace brastel
