@@ -118,6 +118,7 @@ class TMainForm : public forms::Form {
   forms::Label* DescCharLeftCaptionLabel = nullptr;
   forms::Label* DescCharNumLeftLabel = nullptr;
   forms::Label* ContestDescLabel = nullptr;
+  // Picks the move's contest effect, listed by the effects' descriptions.
   forms::ComboBox* ContestDescComboBox = nullptr;
   forms::Label* ContestTypeLabel = nullptr;
   forms::ComboBox* ContestTypeComboBox = nullptr;
