@@ -2,6 +2,7 @@
 // the list of recent images.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "document/WriteReportText.h"
@@ -150,17 +151,23 @@ void TMainForm::Exit1Click() {
   App().Terminate();
 }
 
-void TMainForm::RememberOpened(const std::string& path) {
+void TMainForm::ChangeRecentFiles(const std::function<void(std::vector<std::string>&)>& change) {
   forms::SettingsPort& settings = App().Settings();
   // Read again: another window of the program may have opened images meanwhile.
   std::vector<std::string> recent = settings.ReadPathList(kRecentFilesKey);
-  std::erase(recent, path);
-  recent.insert(recent.begin(), path);
+  change(recent);
   if (recent.size() > kRecentFileCount) recent.resize(kRecentFileCount);
   settings.WritePathList(kRecentFilesKey, recent);
-  recentFiles_ = recent;
+  recentFiles_ = std::move(recent);
   ShowRecentFiles();
+}
 
+void TMainForm::RememberOpened(const std::string& path) {
+  ChangeRecentFiles([&path](std::vector<std::string>& recent) {
+    std::erase(recent, path);
+    recent.insert(recent.begin(), path);
+  });
+  forms::SettingsPort& settings = App().Settings();
   const std::string folder = std::filesystem::path(path).parent_path().string();
   if (!folder.empty()) {
     OpenDialog1.initialDir = folder;
@@ -190,12 +197,7 @@ void TMainForm::RecentFileClick(int k) {
   if (k < 0 || k >= static_cast<int>(recentFiles_.size())) return;
   const std::string path = recentFiles_[static_cast<std::size_t>(k)];
   if (!state_.Files.Identify(path)) {
-    forms::SettingsPort& settings = App().Settings();
-    std::vector<std::string> recent = settings.ReadPathList(kRecentFilesKey);
-    std::erase(recent, path);
-    settings.WritePathList(kRecentFilesKey, recent);
-    std::erase(recentFiles_, path);
-    ShowRecentFiles();
+    ChangeRecentFiles([&path](std::vector<std::string>& recent) { std::erase(recent, path); });
     ShowAttention(Text(TextId::RecentFileMissing, {ShownPath(path)}));
     return;
   }
@@ -203,9 +205,7 @@ void TMainForm::RecentFileClick(int k) {
 }
 
 void TMainForm::ClearRecent1Click() {
-  App().Settings().WritePathList(kRecentFilesKey, {});
-  recentFiles_.clear();
-  ShowRecentFiles();
+  ChangeRecentFiles([](std::vector<std::string>& recent) { recent.clear(); });
 }
 
 }  // namespace brastel

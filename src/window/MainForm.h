@@ -290,6 +290,8 @@ class TMainForm : public forms::Form {
   // The fields are being replaced: edits that LeaveMove let go are gone now.
   void NoteDroppedEdits();
   // Puts a successfully opened image first in the recent list, and its folder in the dialog.
+  // Changes the list of recent images as the settings hold it now, and shows it.
+  void ChangeRecentFiles(const std::function<void(std::vector<std::string>&)>& change);
   void RememberOpened(const std::string& path);
   void ShowRecentFiles();
 
