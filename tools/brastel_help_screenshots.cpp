@@ -15,12 +15,12 @@
 #include <iostream>
 #include <string>
 
-#include "window/BrastelEditor.h"
-#include "testing/ScriptedUserPort.h"
+#include "app/EditorView.h"
 #include "image/StandardTestImage.h"
-#include "qt/EditorView.h"
 #include "qt/HelpWindow.h"
 #include "qt/Windows1252.h"
+#include "testing/ScriptedUserPort.h"
+#include "window/BrastelEditor.h"
 
 namespace {
 

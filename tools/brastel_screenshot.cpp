@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "window/BrastelEditor.h"
-#include "testing/ScriptedUserPort.h"
+#include "app/EditorView.h"
 #include "image/StandardTestImage.h"
-#include "qt/EditorView.h"
+#include "testing/ScriptedUserPort.h"
+#include "window/BrastelEditor.h"
 
 namespace {
 

@@ -27,6 +27,8 @@ class QStyle;
 
 namespace brastel::qt {
 
+class ListWidget;
+
 // The dynamic property under which a text widget carries its model's MaxLength, and a
 // control its model's Hint when the hint is not shown as a tool tip.
 inline constexpr const char* kMaxLengthProperty = "brastelMaxLength";
@@ -83,9 +85,15 @@ class FormView : public QObject, public forms::FormObserver {
   void BuildMenu(forms::MenuItem& item, QWidget* container);
   void SetTabOrder();
   QWidget* CreateWidget(forms::Control& control, QWidget* parent);
+  QWidget* CreateLine(forms::Control& control, QWidget* parent);
+  QWidget* CreateMemo(forms::Control& control, QWidget* parent);
+  QWidget* CreateComboBox(forms::Control& control, QWidget* parent);
+  QWidget* CreateListBox(forms::Control& control, QWidget* parent);
 
   void SyncControl(forms::Control& control);
   void SyncText(TextBinding& binding);
+  void SyncComboBox(forms::ComboBox& model, QComboBox& combo);
+  void SyncListBox(forms::ListBox& model, ListWidget& list);
   void SyncItems(forms::ItemsControl& model, QWidget* widget);
   void SyncGeometry(forms::Control& control);
   void SyncLabelGeometry(forms::Control& control);

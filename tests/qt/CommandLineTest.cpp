@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qt/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace brastel::qt {
 namespace {

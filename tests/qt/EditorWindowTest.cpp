@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "QtTestSupport.h"
+#include "app/EditorWindow.h"
 #include "image/StandardTestImage.h"
-#include "qt/EditorWindow.h"
 #include "qt/QtSettings.h"
 #include "qt/Windows1252.h"
 

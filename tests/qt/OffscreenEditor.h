@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "window/BrastelEditor.h"
+#include "app/EditorView.h"
 #include "testing/ScriptedUserPort.h"
-#include "qt/EditorView.h"
+#include "window/BrastelEditor.h"
 
 namespace brastel::qt::testing {
 

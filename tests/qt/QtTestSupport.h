@@ -10,9 +10,9 @@
 #include <string>
 
 #include "../image/TempFile.h"
-#include "window/BrastelEditor.h"
+#include "app/EditorView.h"
 #include "testing/ScriptedUserPort.h"
-#include "qt/EditorView.h"
+#include "window/BrastelEditor.h"
 
 namespace brastel::testing {
 

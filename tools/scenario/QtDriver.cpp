@@ -19,7 +19,7 @@
 #include <QTextDocument>
 #include <charconv>
 
-#include "qt/EditorView.h"
+#include "app/EditorView.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::scenario {

@@ -5,10 +5,10 @@
 #include <QSettings>
 #include <string>
 
-#include "window/BrastelEditor.h"
+#include "app/EditorView.h"
 #include "forms/SettingsPort.h"
 #include "forms/UserPort.h"
-#include "qt/EditorView.h"
+#include "window/BrastelEditor.h"
 
 namespace brastel::qt {
 

@@ -1,4 +1,4 @@
-#include "qt/EditorView.h"
+#include "app/EditorView.h"
 
 #include <QEvent>
 #include <QObject>

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "qt/CommandLine.h"
-#include "qt/EditorWindow.h"
+#include "app/CommandLine.h"
+#include "app/EditorWindow.h"
 #include "qt/QtSettings.h"
 #include "qt/QtUserPort.h"
 #include "qt/Windows1252.h"

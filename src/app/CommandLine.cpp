@@ -1,4 +1,4 @@
-#include "qt/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace brastel::qt {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "window/BrastelEditor.h"
 #include "qt/FormView.h"
+#include "window/BrastelEditor.h"
 
 namespace brastel::qt {
 

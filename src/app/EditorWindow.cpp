@@ -1,4 +1,4 @@
-#include "qt/EditorWindow.h"
+#include "app/EditorWindow.h"
 
 #include <filesystem>
 #include <system_error>
