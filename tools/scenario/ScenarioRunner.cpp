@@ -9,24 +9,17 @@
 #include <stdexcept>
 #include <vector>
 
-#include "testing/ScriptedUserPort.h"
-#include "testing/FaultInjectingFiles.h"
 #include "image/StandardTestImage.h"
 #include "scenario/ScenarioScript.h"
+#include "scenario/StepFailure.h"
+#include "scenario/StepWords.h"
+#include "testing/FaultInjectingFiles.h"
+#include "testing/ScriptedUserPort.h"
 #include "text/Windows1252.h"
 
 namespace brastel::scenario {
 namespace fs = std::filesystem;
 namespace {
-
-// A failed step: the runner stops the scenario and reports it.
-struct StepFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const std::string& message) {
-  throw StepFailure(message);
-}
 
 std::string Quoted(const std::string& bytes) {
   // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + string.
@@ -34,33 +27,6 @@ std::string Quoted(const std::string& bytes) {
   quoted += Windows1252ToUtf8(bytes);
   quoted += '"';
   return quoted;
-}
-
-std::int64_t ParseNumber(const std::string& word) {
-  std::size_t used = 0;
-  std::int64_t value = 0;
-  try {
-    const bool hex = word.starts_with("0x") || word.starts_with("0X");
-    value = std::stoll(hex ? word.substr(2) : word, &used, hex ? 16 : 10);
-    if (hex) used += 2;
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != word.size()) Fail("'" + word + "' is not a number");
-  return value;
-}
-
-std::vector<std::uint8_t> ParseBytes(const std::vector<std::string>& words, std::size_t from) {
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t i = from; i < words.size(); ++i) {
-    const std::string& w = words[i];
-    if (w.size() != 2 || !std::isxdigit(static_cast<unsigned char>(w[0])) ||
-        !std::isxdigit(static_cast<unsigned char>(w[1]))) {
-      Fail("'" + w + "' is not a byte of two hex digits");
-    }
-    bytes.push_back(static_cast<std::uint8_t>(std::stoi(w, nullptr, 16)));
-  }
-  return bytes;
 }
 
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {
@@ -115,7 +81,7 @@ class ScenarioRun {
     const std::size_t boxesBefore = port_.shown.size();
     if (verb == "new") {
       Need(w, 4);
-      const std::int64_t version = ParseNumber(w[3]);
+      const std::int64_t version = Number(w[3]);
       if (version < 0 || version > 255) Fail("the version must be a byte");
       if (!WriteStandardTestImage(Path(w[1]), w[2], static_cast<std::uint8_t>(version))) {
         Fail("cannot write " + w[1]);
@@ -171,11 +137,11 @@ class ScenarioRun {
     } else if (verb == "select") {
       Need(w, 2);
       RequireInput(MainForm());
-      driver_->SelectRow(*MainForm().MoveListBox, static_cast<int>(ParseNumber(w[1])));
+      driver_->SelectRow(*MainForm().MoveListBox, static_cast<int>(Number(w[1])));
     } else if (verb == "pick") {
       Need(w, 3);
       auto& combo = Usable<forms::ComboBox>(w[1]);
-      const std::int64_t index = ParseNumber(w[2]);
+      const std::int64_t index = Number(w[2]);
       if (index < 0 || index >= combo.ItemCount()) {
         Fail(w[1] + " has no item " + w[2] + " (it has " + std::to_string(combo.ItemCount()) + ")");
       }
@@ -190,12 +156,12 @@ class ScenarioRun {
       verb == "type" ? driver_->Type(field, w[2]) : driver_->Paste(field, w[2]);
     } else if (verb == "erase") {
       Need(w, 4);
-      driver_->Erase(Usable<forms::TextControl>(w[1]), static_cast<int>(ParseNumber(w[2])),
-                     static_cast<int>(ParseNumber(w[3])));
+      driver_->Erase(Usable<forms::TextControl>(w[1]), static_cast<int>(Number(w[2])),
+                     static_cast<int>(Number(w[3])));
     } else if (verb == "backspace") {
       if (w.size() < 2 || w.size() > 3) Fail("backspace takes a field and an optional count");
       driver_->Backspace(Usable<forms::TextControl>(w[1]),
-                         w.size() == 3 ? static_cast<int>(ParseNumber(w[2])) : 1);
+                         w.size() == 3 ? static_cast<int>(Number(w[2])) : 1);
     } else if (verb == "clear") {
       Need(w, 2);
       driver_->Clear(Usable<forms::TextControl>(w[1]));
@@ -256,13 +222,6 @@ class ScenarioRun {
  private:
   TMainForm& MainForm() { return editor_.MainForm; }
 
-  static void Need(const std::vector<std::string>& w, std::size_t count) {
-    if (w.size() != count) {
-      Fail(w[0] + " takes " + std::to_string(count - 1) + " word(s), found " +
-           std::to_string(w.size() - 1));
-    }
-  }
-
   fs::path Path(std::string word) const {
     const std::string scn = "$SCN";
     for (std::size_t at = word.find(scn); at != std::string::npos; at = word.find(scn, at)) {
@@ -280,8 +239,8 @@ class ScenarioRun {
   void Poke(const std::vector<std::string>& w) {
     if (w.size() < 4) Fail("poke takes a path, an offset and bytes");
     const fs::path path = Path(w[1]);
-    const std::int64_t offset = ParseNumber(w[2]);
-    const auto bytes = ParseBytes(w, 3);
+    const std::int64_t offset = Number(w[2]);
+    const auto bytes = Bytes(w, 3);
     // A file that does not exist yet is made, so that small fixtures need no other step.
     if (!fs::exists(path)) std::ofstream(path, std::ios::binary).flush();
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
@@ -447,8 +406,8 @@ class ScenarioRun {
   void ExpectBytes(const std::vector<std::string>& w) {
     if (w.size() < 4) Fail("expect-bytes takes a path, an offset and bytes");
     const auto file = ReadFile(Path(w[1]));
-    const std::int64_t offset = ParseNumber(w[2]);
-    const auto expected = ParseBytes(w, 3);
+    const std::int64_t offset = Number(w[2]);
+    const auto expected = Bytes(w, 3);
     std::vector<std::uint8_t> found;
     for (std::size_t i = 0; i < expected.size(); ++i) {
       const std::uint64_t at = static_cast<std::uint64_t>(offset) + i;
@@ -475,8 +434,8 @@ class ScenarioRun {
     }
     std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
     for (std::size_t i = 2; i < w.size(); i += 2) {
-      const std::int64_t start = ParseNumber(w[i]);
-      ranges.emplace_back(start, start + ParseNumber(w[i + 1]));
+      const std::int64_t start = Number(w[i]);
+      ranges.emplace_back(start, start + Number(w[i + 1]));
     }
     for (std::size_t at = 0; at < now.size(); ++at) {
       if (now[at] == before[at]) continue;
