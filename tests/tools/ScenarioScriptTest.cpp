@@ -60,5 +60,26 @@ TEST(ScenarioScriptTest, MalformedQuotedWordsAreReportedWithTheirLine) {
   }
 }
 
+TEST(ScenarioScriptTest, NumbersAreDecimalOrHexadecimalAfter0x) {
+  EXPECT_EQ(ParseNumber("0"), 0);
+  EXPECT_EQ(ParseNumber("250"), 250);
+  EXPECT_EQ(ParseNumber("0x1F"), 0x1F);
+  EXPECT_EQ(ParseNumber("0Xff"), 0xFF);
+  EXPECT_EQ(ParseNumber("0x1000000"), 0x1000000);
+  EXPECT_EQ(ParseNumber("-3"), -3);
+  for (const char* bad : {"", "0x", "12a", "x12", "1.5", "ten", "99999999999999999999"}) {
+    EXPECT_EQ(ParseNumber(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(ScenarioScriptTest, BytesAreTwoHexDigits) {
+  EXPECT_EQ(ParseByte("00"), 0x00);
+  EXPECT_EQ(ParseByte("a5"), 0xA5);
+  EXPECT_EQ(ParseByte("FF"), 0xFF);
+  for (const char* bad : {"", "F", "0FF", "0x", "G0", "-1"}) {
+    EXPECT_EQ(ParseByte(bad), std::nullopt) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace brastel::scenario

@@ -1,5 +1,7 @@
 #include "scenario/ScenarioScript.h"
 
+#include <exception>
+
 #include "text/Windows1252.h"
 
 namespace brastel::scenario {
@@ -84,6 +86,25 @@ Script ParseScript(const std::string& content) {
     if (end == content.size()) break;
   }
   return script;
+}
+
+std::optional<std::int64_t> ParseNumber(const std::string& word) {
+  std::size_t used = 0;
+  std::int64_t value = 0;
+  try {
+    const bool hex = word.starts_with("0x") || word.starts_with("0X");
+    value = std::stoll(hex ? word.substr(2) : word, &used, hex ? 16 : 10);
+    if (hex) used += 2;
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != word.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint8_t> ParseByte(const std::string& word) {
+  if (word.size() != 2 || HexValue(word[0]) < 0 || HexValue(word[1]) < 0) return std::nullopt;
+  return static_cast<std::uint8_t>(HexValue(word[0]) * 16 + HexValue(word[1]));
 }
 
 }  // namespace brastel::scenario
