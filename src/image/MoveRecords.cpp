@@ -15,6 +15,12 @@ void MoveFlags::SetFlags(bool f0, bool f1, bool f2, bool f3, bool f4, bool f5, b
   }
 }
 
+void MoveFlags::SetFlag(int position, bool on) {
+  if (position < 0 || position > 7) return;
+  const auto bit = static_cast<std::uint8_t>(0x80 >> position);
+  value_ = static_cast<std::uint8_t>(on ? value_ | bit : value_ & ~bit);
+}
+
 int GetTargetInt(std::uint8_t target) {
   if (target == 0) return 0;
   // The list runs 0, 1, 2, 4, ... 64: index k (k >= 1) is the single bit 1 << (k - 1).

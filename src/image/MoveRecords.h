@@ -17,6 +17,8 @@ class MoveFlags {
   explicit MoveFlags(std::uint8_t value) : value_(value) {}
   bool GetFlag(int position) const;
   void SetFlags(bool f0, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
+  // Sets or clears the one flag at position, leaving the others as they are.
+  void SetFlag(int position, bool on);
   std::uint8_t Value() const { return value_; }
   friend bool operator==(const MoveFlags&, const MoveFlags&) = default;
 

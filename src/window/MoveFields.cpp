@@ -45,11 +45,15 @@ MoveClass TMainForm::EditedMove(int i, std::optional<ContestClass>& effect) {
   edited.name = NameEdit->Text();
   edited.effect = ChosenValue(effectChoice_, stored.effect, LowByte);
   edited.type = ChosenValue(typeChoice_, stored.type, LowByte);
-  // Bits 0x80 and 0x40 have no box: they stay as stored.
-  edited.flags.SetFlags(stored.flags.GetFlag(0), stored.flags.GetFlag(1),
-                        KingsRockCheckBox->Checked(), BrightPowderCheckBox->Checked(),
-                        SnatchCheckBox->Checked(), MagicCoatCheckBox->Checked(),
-                        ProtectCheckBox->Checked(), ContactCheckBox->Checked());
+  // Each box sets its own flag, by the positions the boxes are shown from; bits 0x80 and 0x40
+  // have no box and stay as stored.
+  edited.flags = stored.flags;
+  edited.flags.SetFlag(kContactFlag, ContactCheckBox->Checked());
+  edited.flags.SetFlag(kProtectFlag, ProtectCheckBox->Checked());
+  edited.flags.SetFlag(kMagicCoatFlag, MagicCoatCheckBox->Checked());
+  edited.flags.SetFlag(kSnatchFlag, SnatchCheckBox->Checked());
+  edited.flags.SetFlag(kMirrorMoveFlag, BrightPowderCheckBox->Checked());
+  edited.flags.SetFlag(kKingsRockFlag, KingsRockCheckBox->Checked());
   edited.description = DescMemo->Text();
   if (contests) {
     // Without one of the 48 effects selected the stored effect byte is kept.

@@ -19,7 +19,7 @@ TEST(MoveFlagsTest, PositionZeroIsTheHighBit) {
 
 TEST(MoveFlagsTest, SetFlagsReplacesEveryBit) {
   MoveFlags flags(0xC1);
-  // What saving does: the two hidden bits become 0.
+  // The two bits without a box become 0 when given as false.
   flags.SetFlags(false, false, flags.GetFlag(kKingsRockFlag), flags.GetFlag(kMirrorMoveFlag),
                  flags.GetFlag(kSnatchFlag), flags.GetFlag(kMagicCoatFlag),
                  flags.GetFlag(kProtectFlag), flags.GetFlag(kContactFlag));
@@ -30,6 +30,20 @@ TEST(MoveFlagsTest, SetFlagsReplacesEveryBit) {
   EXPECT_EQ(flags.Value(), 0xFF);
   flags.SetFlags(false, false, false, false, false, false, false, false);
   EXPECT_EQ(flags, MoveFlags());
+}
+
+TEST(MoveFlagsTest, SetFlagChangesOnlyItsOwnBit) {
+  MoveFlags flags(0xC1);
+  flags.SetFlag(kContactFlag, false);
+  EXPECT_EQ(flags.Value(), 0xC0);
+  flags.SetFlag(kKingsRockFlag, true);
+  EXPECT_EQ(flags.Value(), 0xE0);
+  flags.SetFlag(kKingsRockFlag, true);
+  EXPECT_EQ(flags.Value(), 0xE0);
+  for (const int outside : {-1, 8}) {
+    flags.SetFlag(outside, false);
+    EXPECT_EQ(flags.Value(), 0xE0);
+  }
 }
 
 TEST(TargetTest, OnlyZeroAndTheSevenLowBitsAreTargets) {
