@@ -109,21 +109,19 @@ std::optional<MoveColumn> FindHeaderColumn(std::string_view cell) {
 }
 
 std::uint8_t FlagBit(MoveColumn column) {
-  // A flag position counts from the bit of 128 down.
-  const auto bit = [](int position) { return static_cast<std::uint8_t>(0x80 >> position); };
   switch (column) {
     case MoveColumn::Contact:
-      return bit(kContactFlag);
+      return MoveFlags::Mask(kContactFlag);
     case MoveColumn::Protect:
-      return bit(kProtectFlag);
+      return MoveFlags::Mask(kProtectFlag);
     case MoveColumn::MagicCoat:
-      return bit(kMagicCoatFlag);
+      return MoveFlags::Mask(kMagicCoatFlag);
     case MoveColumn::Snatch:
-      return bit(kSnatchFlag);
+      return MoveFlags::Mask(kSnatchFlag);
     case MoveColumn::MirrorMove:
-      return bit(kMirrorMoveFlag);
+      return MoveFlags::Mask(kMirrorMoveFlag);
     case MoveColumn::KingsRock:
-      return bit(kKingsRockFlag);
+      return MoveFlags::Mask(kKingsRockFlag);
     default:
       return 0;
   }

@@ -225,23 +225,27 @@ std::vector<ReadableChange> ReadableChanges(const std::vector<FieldChange>& chan
   return readable;
 }
 
-std::string DiffDetailsText(const std::vector<ReadableChange>& changes,
-                            InterfaceLanguage language) {
+namespace {
+
+std::string Lines(const std::vector<ReadableChange>& changes, InterfaceLanguage language,
+                  std::string_view arrow, Encode encode) {
   std::string text;
   for (const ReadableChange& change : changes) {
-    text += Line(change, language, kArrowWindows1252, AsWindows1252);
+    text += Line(change, language, arrow, encode);
     text += '\n';
   }
   return text;
 }
 
+}  // namespace
+
+std::string DiffDetailsText(const std::vector<ReadableChange>& changes,
+                            InterfaceLanguage language) {
+  return Lines(changes, language, kArrowWindows1252, AsWindows1252);
+}
+
 std::string DiffLines(const std::vector<ReadableChange>& changes, InterfaceLanguage language) {
-  std::string text;
-  for (const ReadableChange& change : changes) {
-    text += Line(change, language, kArrowUtf8, Windows1252ToUtf8);
-    text += '\n';
-  }
-  return text;
+  return Lines(changes, language, kArrowUtf8, Windows1252ToUtf8);
 }
 
 std::string DiffText(const std::vector<ReadableChange>& changes, InterfaceLanguage language) {

@@ -3,22 +3,19 @@
 namespace brastel {
 
 bool MoveFlags::GetFlag(int position) const {
-  if (position < 0 || position > 7) return false;
-  return (value_ >> (7 - position)) & 1;
+  return (value_ & Mask(position)) != 0;
 }
 
 void MoveFlags::SetFlags(bool f0, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7) {
   const bool flags[8] = {f0, f1, f2, f3, f4, f5, f6, f7};
   value_ = 0;
   for (int position = 0; position < 8; ++position) {
-    if (flags[position]) value_ = static_cast<std::uint8_t>(value_ | (0x80 >> position));
+    if (flags[position]) value_ = static_cast<std::uint8_t>(value_ | Mask(position));
   }
 }
 
 void MoveFlags::SetFlag(int position, bool on) {
-  if (position < 0 || position > 7) return;
-  const auto bit = static_cast<std::uint8_t>(0x80 >> position);
-  value_ = static_cast<std::uint8_t>(on ? value_ | bit : value_ & ~bit);
+  value_ = static_cast<std::uint8_t>(on ? value_ | Mask(position) : value_ & ~Mask(position));
 }
 
 int GetTargetInt(std::uint8_t target) {

@@ -15,6 +15,10 @@ class MoveFlags {
  public:
   MoveFlags() = default;
   explicit MoveFlags(std::uint8_t value) : value_(value) {}
+  // The bit of the flag at position (0 outside 0..7).
+  static std::uint8_t Mask(int position) {
+    return position < 0 || position > 7 ? 0 : static_cast<std::uint8_t>(0x80 >> position);
+  }
   bool GetFlag(int position) const;
   void SetFlags(bool f0, bool f1, bool f2, bool f3, bool f4, bool f5, bool f6, bool f7);
   // Sets or clears the one flag at position, leaving the others as they are.
