@@ -319,14 +319,19 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
     identity_ = *now;
   }
   if (outcome == WriteOutcome::Written) {
+    std::vector<ByteRange> written;
     for (const PlannedWrite& write : plan) {
       asRead_.Put(write.offset, write.after.data(), write.after.size());
+      written.push_back({write.offset, write.End()});
     }
-  } else if (outcome == WriteOutcome::Incomplete) {
+    // Only what the written bytes can change is read again: the rest of the file is as read.
+    RefreshTables(image_, written);
+    TakeBytesAsRead();
+  } else {
     // What the file holds is no longer known: it is read again whole.
-    asRead_.Clear();
+    if (outcome == WriteOutcome::Incomplete) asRead_.Clear();
+    Reload();
   }
-  Reload();
   if (outcome == WriteOutcome::Incomplete) ReadBackLanding(plan);
   if (outcome == WriteOutcome::Written) report_.bytesChanged = ChangedByteCount(plan);
   return finish(outcome);

@@ -2,6 +2,7 @@
 // Everything the editor holds of the open image for the whole run: the streams, the table
 // offsets of the game identified last, and the records loaded from it.
 
+#include <cstdint>
 #include <string>
 
 #include "image/MoveRecords.h"
@@ -16,6 +17,9 @@ struct GameImage {
   TableOffsets Offsets;
   MoveTable Moves;
   ContestEffectTable ContestEffects;
+  // One past the last byte of the contest-effect descriptions read last: after the 48th
+  // terminator, or where the reading stopped.
+  std::uint64_t ContestDescriptionsEnd = 0;
   // The tables read last passed the check of LoadTables.
   bool TablesChecked = false;
 };

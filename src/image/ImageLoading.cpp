@@ -1,9 +1,13 @@
 #include "image/ImageLoading.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
@@ -39,10 +43,39 @@ class TableBytes {
   std::size_t present_;
 };
 
-void ReadBattleRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+// The records of a table that are to be read: all of them when opening, and after a write only
+// those whose bytes it touched. No table has more records than there are moves.
+class Rows {
+  static_assert(kContestEffectCount <= kMoveCount);
+
+ public:
+  using Set = std::bitset<kMoveCount>;
+  static Rows All() { return Rows(Set().set()); }
+  explicit Rows(Set rows) : rows_(rows) {}
+  // The records of size bytes from offset that share a byte with a range of written.
+  Rows(std::uint32_t offset, std::size_t count, std::size_t size,
+       std::span<const ByteRange> written) {
+    const std::uint64_t end = offset + std::uint64_t{count} * size;
+    for (const ByteRange& range : written) {
+      if (range.end <= offset || range.begin >= end) continue;
+      const std::uint64_t first = (std::max<std::uint64_t>(range.begin, offset) - offset) / size;
+      const std::uint64_t last = (std::min<std::uint64_t>(range.end, end) - 1 - offset) / size;
+      for (std::uint64_t i = first; i <= last; ++i) rows_.set(static_cast<std::size_t>(i));
+    }
+  }
+  bool Has(std::size_t i) const { return rows_.test(i); }
+  bool Any() const { return rows_.any(); }
+
+ private:
+  Set rows_;
+};
+
+void ReadBattleRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves, const Rows& rows) {
   const TableBytes table(in, offset, std::size_t{kMoveCount} * kBattleRecordSize);
-  std::size_t k = 0;
-  for (MoveClass& move : moves) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!rows.Has(i)) continue;
+    MoveClass& move = moves[i];
+    const std::size_t k = i * kBattleRecordSize;
     move.effect = table.Byte(k);
     move.power = table.Byte(k + 1);
     move.type = table.Byte(k + 2);
@@ -52,32 +85,33 @@ void ReadBattleRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves) 
     move.target = table.Byte(k + 6);
     move.priority = static_cast<std::int8_t>(table.Byte(k + 7));
     move.flags = MoveFlags(table.Byte(k + 8));
-    k += kBattleRecordSize;
   }
 }
 
 // True when every pointer is one the game could follow: an image pointer to a byte of the
 // file.
 bool ReadDescriptionPointers(RomInStream& in, std::uint32_t offset, std::int64_t fileSize,
-                             MoveTable& moves) {
+                             MoveTable& moves, const Rows& rows) {
   const TableBytes table(in, offset, std::size_t{kMoveCount} * kPointerSize);
-  std::size_t k = 0;
-  for (MoveClass& move : moves) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!rows.Has(i)) continue;
+    const std::size_t k = i * kPointerSize;
     std::uint32_t descOffset = 0;
     for (int b = 0; b < kPointerOffsetBytes; ++b) {
       descOffset |= std::uint32_t{table.Byte(k + static_cast<std::size_t>(b))} << (8 * b);
     }
-    move.descOffset = static_cast<std::int32_t>(descOffset);
-    k += kPointerSize;
+    moves[i].descOffset = static_cast<std::int32_t>(descOffset);
   }
   return PointersIntoFile(table.Held(), fileSize);
 }
 
 // True when every slot holds its terminator within its 13 bytes, as the game's own do.
-bool ReadMoveNames(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+bool ReadMoveNames(RomInStream& in, std::uint32_t offset, MoveTable& moves, const Rows& rows) {
   const TableBytes table(in, offset, std::size_t{kMoveCount} * kNameSlotSize);
-  std::size_t k = 0;
-  for (MoveClass& move : moves) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!rows.Has(i)) continue;
+    MoveClass& move = moves[i];
+    const std::size_t k = i * kNameSlotSize;
     const std::uint8_t* slot = table.Data(k);
     const std::size_t present = table.Present(k, kNameSlotSize);
     const auto* terminator =
@@ -86,30 +120,30 @@ bool ReadMoveNames(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
         terminator != nullptr ? static_cast<std::size_t>(terminator - slot) : present;
     move.name.clear();
     AppendDecoded(move.name, slot, std::min<std::size_t>(text, kNameLength));
-    k += kNameSlotSize;
   }
   return NameSlotsEnded(table.Held());
 }
 
-void ReadContestRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves) {
+void ReadContestRecords(RomInStream& in, std::uint32_t offset, MoveTable& moves, const Rows& rows) {
   const TableBytes table(in, offset, std::size_t{kMoveCount} * kContestRecordSize);
-  std::size_t k = 0;
-  for (MoveClass& move : moves) {
-    move.contestEffect = table.Byte(k);
-    move.contestType = table.Byte(k + 1);
-    k += kContestRecordSize;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!rows.Has(i)) continue;
+    const std::size_t k = i * kContestRecordSize;
+    moves[i].contestEffect = table.Byte(k);
+    moves[i].contestType = table.Byte(k + 1);
   }
 }
 
 // Stored appeal and jam are ten times what the player sees. The end of the file reads as -1
 // here, which divides to 0.
-void ReadContestEffectRecords(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects) {
+void ReadContestEffectRecords(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects,
+                              const Rows& rows) {
   const TableBytes table(in, offset, std::size_t{kContestEffectCount} * kContestEffectRecordSize);
-  std::size_t k = 0;
-  for (ContestClass& effect : effects) {
-    effect.appeal = static_cast<std::uint8_t>(table.At(k + 1) / 10);
-    effect.jam = static_cast<std::uint8_t>(table.At(k + 2) / 10);
-    k += kContestEffectRecordSize;
+  for (std::size_t e = 0; e < effects.size(); ++e) {
+    if (!rows.Has(e)) continue;
+    const std::size_t k = e * kContestEffectRecordSize;
+    effects[e].appeal = static_cast<std::uint8_t>(table.At(k + 1) / 10);
+    effects[e].jam = static_cast<std::uint8_t>(table.At(k + 2) / 10);
   }
 }
 
@@ -119,7 +153,7 @@ void ReadContestEffectRecords(RomInStream& in, std::uint32_t offset, ContestEffe
 // few reads rather than a call per byte. True when every text ends in the file within
 // kMaxDescriptionRoom characters, as the game's own do by far.
 bool ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffectTable& effects,
-                             RoomScanCache& cache) {
+                             RoomScanCache& cache, std::uint64_t& end) {
   bool everyEnded = true;
   std::uint64_t at = offset;
   for (ContestClass& effect : effects) {
@@ -152,6 +186,7 @@ bool ReadContestDescriptions(RomInStream& in, std::uint32_t offset, ContestEffec
     }
     everyEnded = everyEnded && ended && textLength <= kMaxDescriptionRoom;
   }
+  end = at;
   return everyEnded;
 }
 
@@ -183,36 +218,108 @@ namespace {
 
 // One cache for the whole reading: descriptions that share a long run of 0xFF bytes are
 // scanned once between them, and texts that lie together are read together.
-void ReadDescriptions(GameImage& image, RoomScanCache& cache) {
-  for (MoveClass& move : image.Moves) {
+void ReadDescriptions(GameImage& image, RoomScanCache& cache, const Rows& rows) {
+  for (std::size_t i = 0; i < image.Moves.size(); ++i) {
+    if (!rows.Has(i)) continue;
+    MoveClass& move = image.Moves[i];
     const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
     move.room = DescriptionRoom(image.RomIn, descOffset, &cache);
     move.description = ReadGameString(image.RomIn, descOffset, move.room, cache);
   }
 }
 
-}  // namespace
+// The bytes a description's room and text were measured from: its span and the byte that
+// ended it (MeasureRoom reads no further, whether the span ended there or at the limit).
+bool ReadFrom(const MoveClass& move, std::span<const ByteRange> written) {
+  if (move.room < 0) return false;
+  const std::uint64_t begin = static_cast<std::uint32_t>(move.descOffset);
+  const std::uint64_t end = begin + static_cast<std::uint64_t>(move.room) + 2;
+  return std::any_of(written.begin(), written.end(), [&](const ByteRange& range) {
+    return range.begin < end && begin < range.end;
+  });
+}
 
-void LoadTables(GameImage& image) {
+// Reads the records that rows name of every table, and checks each table whose rows it read.
+// Each check looks at the whole table, as opening's does.
+void ReadTables(GameImage& image, const Rows& battle, const Rows& pointers, const Rows& names,
+                const Rows& contest, const Rows& effects, const Rows::Set* descriptions,
+                bool contestDescriptions) {
   RomInStream& in = image.RomIn;
   const TableOffsets& offsets = image.Offsets;
   RoomScanCache cache;
+  bool checked = true;
 
-  // The check looks only at bytes the reading takes anyway, as it takes them.
-  ReadBattleRecords(in, offsets.DataOffset, image.Moves);
-  bool checked =
-      ReadDescriptionPointers(in, offsets.DescPointersOffset, cache.FileSize(in), image.Moves);
-  ReadDescriptions(image, cache);
-  checked = ReadMoveNames(in, offsets.NamesOffset, image.Moves) && checked;
+  if (battle.Any()) ReadBattleRecords(in, offsets.DataOffset, image.Moves, battle);
+  std::array<std::int32_t, kMoveCount> before{};
+  for (std::size_t i = 0; i < before.size(); ++i) before[i] = image.Moves[i].descOffset;
+  if (pointers.Any()) {
+    checked = ReadDescriptionPointers(in, offsets.DescPointersOffset, cache.FileSize(in),
+                                      image.Moves, pointers);
+  }
+  if (descriptions == nullptr) {
+    ReadDescriptions(image, cache, Rows::All());
+  } else {
+    // A description is read again where its pointer changed or its bytes were written.
+    Rows::Set again = *descriptions;
+    for (std::size_t i = 0; i < image.Moves.size(); ++i) {
+      if (image.Moves[i].descOffset != before[i]) again.set(i);
+    }
+    const Rows rows(again);
+    if (rows.Any()) ReadDescriptions(image, cache, rows);
+  }
+  if (names.Any()) {
+    checked = ReadMoveNames(in, offsets.NamesOffset, image.Moves, names) && checked;
+  }
 
   if (offsets.HasContestTables()) {
-    checked =
-        ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache) &&
-        checked;
-    ReadContestRecords(in, offsets.ContestDataOffset, image.Moves);
-    ReadContestEffectRecords(in, offsets.ContestEffectsOffset, image.ContestEffects);
+    if (contestDescriptions) {
+      checked = ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache,
+                                        image.ContestDescriptionsEnd) &&
+                checked;
+    }
+    if (contest.Any()) ReadContestRecords(in, offsets.ContestDataOffset, image.Moves, contest);
+    if (effects.Any()) {
+      ReadContestEffectRecords(in, offsets.ContestEffectsOffset, image.ContestEffects, effects);
+    }
   }
   image.TablesChecked = checked;
+}
+
+}  // namespace
+
+void LoadTables(GameImage& image) {
+  const Rows all = Rows::All();
+  ReadTables(image, all, all, all, all, all, nullptr, true);
+}
+
+void RefreshTables(GameImage& image, std::span<const ByteRange> written) {
+  const TableOffsets& offsets = image.Offsets;
+  // Tables that failed their check are read whole: which of them failed is not kept.
+  const bool contestDescriptions =
+      offsets.HasContestTables() &&
+      std::any_of(written.begin(), written.end(), [&](const ByteRange& range) {
+        return range.begin < image.ContestDescriptionsEnd && offsets.ContestDescsOffset < range.end;
+      });
+  if (!image.TablesChecked || contestDescriptions) {
+    LoadTables(image);
+    return;
+  }
+  Rows::Set descriptions;
+  for (std::size_t i = 0; i < image.Moves.size(); ++i) {
+    if (ReadFrom(image.Moves[i], written)) descriptions.set(i);
+  }
+  const auto rows = [&](std::uint32_t offset, std::size_t count, std::size_t size) {
+    return Rows(offset, count, size, written);
+  };
+  const bool contest = offsets.HasContestTables();
+  ReadTables(
+      image, rows(offsets.DataOffset, kMoveCount, kBattleRecordSize),
+      rows(offsets.DescPointersOffset, kMoveCount, kPointerSize),
+      rows(offsets.NamesOffset, kMoveCount, kNameSlotSize),
+      contest ? rows(offsets.ContestDataOffset, kMoveCount, kContestRecordSize) : rows(0, 0, 1),
+      contest ? rows(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize)
+              : rows(0, 0, 1),
+      &descriptions, false);
 }
 
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {

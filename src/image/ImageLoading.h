@@ -2,8 +2,10 @@
 // Reading an image: its header, then every table of the identified game.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "image/ByteRange.h"
 #include "image/GameImage.h"
 #include "image/RomAccess.h"
 
@@ -37,6 +39,13 @@ std::string GameAndRevisionText(const ImageHeader& header);
 // every name slot holds its terminator, every description pointer is an image pointer into
 // the file, and every contest-effect description ends within kMaxDescriptionRoom characters.
 void LoadTables(GameImage& image);
+
+// After writes that landed over written: reads again what those bytes may have changed, and
+// nothing else: the records they touch, each table's check where they touched it, and the
+// descriptions whose pointer changed or whose span (with the byte that ended it) they touch.
+// Tables that had failed their check, or a write into the contest-effect descriptions (whose
+// texts run into one another), are read again whole. Leaves image as LoadTables would.
+void RefreshTables(GameImage& image, std::span<const ByteRange> written);
 
 struct OpenOutcome {
   ImageHeader header;
