@@ -324,9 +324,19 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
       asRead_.Put(write.offset, write.after.data(), write.after.size());
       written.push_back({write.offset, write.End()});
     }
-    // Only what the written bytes can change is read again: the rest of the file is as read.
-    RefreshTables(image_, written);
-    TakeBytesAsRead();
+    // Only what the written bytes can change is read again: the rest of the file is as read,
+    // and so are the game's tables' places, unless the refresh had to read everything.
+    const std::optional<MoveSet> reread = RefreshTables(image_, written);
+    if (reread && !IsReadOnly()) {
+      std::vector<ByteRange> spans;
+      for (std::size_t i = 0; i < image_.Moves.size(); ++i) {
+        const ByteRange span = DescriptionSpan(image_.Moves[i]);
+        if (reread->test(i) && span.end > span.begin) spans.push_back(span);
+      }
+      asRead_.Take(image_.RomIn, std::move(spans));
+    } else {
+      TakeBytesAsRead();
+    }
   } else {
     // What the file holds is no longer known: it is read again whole.
     if (outcome == WriteOutcome::Incomplete) asRead_.Clear();

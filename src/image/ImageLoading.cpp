@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -49,7 +48,7 @@ class Rows {
   static_assert(kContestEffectCount <= kMoveCount);
 
  public:
-  using Set = std::bitset<kMoveCount>;
+  using Set = MoveSet;
   static Rows All() { return Rows(Set().set()); }
   explicit Rows(Set rows) : rows_(rows) {}
   // The records of size bytes from offset that share a byte with a range of written.
@@ -242,7 +241,7 @@ bool ReadFrom(const MoveClass& move, std::span<const ByteRange> written) {
 // Reads the records that rows name of every table, and checks each table whose rows it read.
 // Each check looks at the whole table, as opening's does.
 void ReadTables(GameImage& image, const Rows& battle, const Rows& pointers, const Rows& names,
-                const Rows& contest, const Rows& effects, const Rows::Set* descriptions,
+                const Rows& contest, const Rows& effects, MoveSet* descriptions,
                 bool contestDescriptions) {
   RomInStream& in = image.RomIn;
   const TableOffsets& offsets = image.Offsets;
@@ -260,11 +259,10 @@ void ReadTables(GameImage& image, const Rows& battle, const Rows& pointers, cons
     ReadDescriptions(image, cache, Rows::All());
   } else {
     // A description is read again where its pointer changed or its bytes were written.
-    Rows::Set again = *descriptions;
     for (std::size_t i = 0; i < image.Moves.size(); ++i) {
-      if (image.Moves[i].descOffset != before[i]) again.set(i);
+      if (image.Moves[i].descOffset != before[i]) descriptions->set(i);
     }
-    const Rows rows(again);
+    const Rows rows(*descriptions);
     if (rows.Any()) ReadDescriptions(image, cache, rows);
   }
   if (names.Any()) {
@@ -292,7 +290,7 @@ void LoadTables(GameImage& image) {
   ReadTables(image, all, all, all, all, all, nullptr, true);
 }
 
-void RefreshTables(GameImage& image, std::span<const ByteRange> written) {
+std::optional<MoveSet> RefreshTables(GameImage& image, std::span<const ByteRange> written) {
   const TableOffsets& offsets = image.Offsets;
   // Tables that failed their check are read whole: which of them failed is not kept.
   const bool contestDescriptions =
@@ -302,9 +300,9 @@ void RefreshTables(GameImage& image, std::span<const ByteRange> written) {
       });
   if (!image.TablesChecked || contestDescriptions) {
     LoadTables(image);
-    return;
+    return std::nullopt;
   }
-  Rows::Set descriptions;
+  MoveSet descriptions;
   for (std::size_t i = 0; i < image.Moves.size(); ++i) {
     if (ReadFrom(image.Moves[i], written)) descriptions.set(i);
   }
@@ -320,6 +318,7 @@ void RefreshTables(GameImage& image, std::span<const ByteRange> written) {
       contest ? rows(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize)
               : rows(0, 0, 1),
       &descriptions, false);
+  return descriptions;
 }
 
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {

@@ -1,7 +1,9 @@
 #pragma once
 // Reading an image: its header, then every table of the identified game.
 
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -40,12 +42,16 @@ std::string GameAndRevisionText(const ImageHeader& header);
 // the file, and every contest-effect description ends within kMaxDescriptionRoom characters.
 void LoadTables(GameImage& image);
 
+// One flag per move, by index.
+using MoveSet = std::bitset<kMoveCount>;
+
 // After writes that landed over written: reads again what those bytes may have changed, and
 // nothing else: the records they touch, each table's check where they touched it, and the
 // descriptions whose pointer changed or whose span (with the byte that ended it) they touch.
-// Tables that had failed their check, or a write into the contest-effect descriptions (whose
-// texts run into one another), are read again whole. Leaves image as LoadTables would.
-void RefreshTables(GameImage& image, std::span<const ByteRange> written);
+// Returns the moves whose description was read again. Tables that had failed their check, or
+// a write into the contest-effect descriptions (whose texts run into one another), are read
+// again whole, and nullopt is returned. Leaves image as LoadTables would.
+std::optional<MoveSet> RefreshTables(GameImage& image, std::span<const ByteRange> written);
 
 struct OpenOutcome {
   ImageHeader header;

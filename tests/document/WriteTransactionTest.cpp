@@ -10,9 +10,9 @@
 #include "TableTestSupport.h"
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
-#include "testing/FaultInjectingFiles.h"
 #include "image/ImageLayout.h"
 #include "image/StandardTestImage.h"
+#include "testing/FaultInjectingFiles.h"
 #include "text/TokenString.h"
 
 namespace brastel::testing {
@@ -205,6 +205,20 @@ TEST_F(WriteTransactionTest, BytesChangedBehindTheDocumentsBackAreNoticedWhateve
         << std::hex << c.offset;
     EXPECT_EQ(fresh.Now()[power], c.refused ? held : 99);
   }
+}
+
+// A write that moves a description gives it a new span; the bytes of that span are checked
+// like any as read, so that another program's change inside it is not written over.
+TEST_F(WriteTransactionTest, AChangeInsideTheSpanOfAMovedDescriptionIsNoticed) {
+  ASSERT_EQ(
+      image.Import("index,descOffset,description\n5," + std::to_string(kFreeSpace) + ",HI\n").write,
+      WriteOutcome::Written);
+  ASSERT_GT(Stored(5).room, 12);
+  image.files.WriteKeepingTime(OpenImage::kPath, kFreeSpace + 6, {0x5A});
+  MoveClass edited = Stored(5);
+  edited.description = "HELLO WORLD";
+  EXPECT_EQ(document().SaveMove(5, edited, nullptr), WriteOutcome::FileChanged);
+  EXPECT_EQ(image.Now()[kFreeSpace + 6], 0x5A);
 }
 
 // Files whose path is pointed at a copy of the image (same bytes, size and time: another

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,8 @@ TEST_P(TableRefreshTest, LeavesTheTablesAsReadingThemWholeWould) {
       files.Write(kPath, at, write.bytes);
       written.push_back({at, at + static_cast<std::uint32_t>(write.bytes.size())});
     }
-    RefreshTables(*refreshed, written);
+    const MoveTable before = refreshed->Moves;
+    const std::optional<MoveSet> reread = RefreshTables(*refreshed, written);
 
     auto whole = std::make_unique<GameImage>();
     OpenImage(*whole, kPath, files);
@@ -122,7 +124,17 @@ TEST_P(TableRefreshTest, LeavesTheTablesAsReadingThemWholeWould) {
     EXPECT_EQ(refreshed->ContestDescriptionsEnd, whole->ContestDescriptionsEnd);
     for (int i = 0; i < kMoveCount; ++i) {
       EXPECT_EQ(refreshed->Moves[i], whole->Moves[i]) << "move " << i;
+      // The document takes the bytes of the spans it is told were read again.
+      const MoveClass& was = before[i];
+      const MoveClass& now = whole->Moves[i];
+      if (reread && (was.descOffset != now.descOffset || was.room != now.room ||
+                     was.description != now.description)) {
+        EXPECT_TRUE(reread->test(i)) << "move " << i << " read again but not said";
+      }
     }
+    // Only a write into the contest-effect descriptions makes it read everything.
+    EXPECT_EQ(!reread.has_value(),
+              c.writes.back().table == Table::ContestDescs && game.offsets.HasContestTables());
     for (int e = 0; e < kContestEffectCount; ++e) {
       EXPECT_EQ(refreshed->ContestEffects[e], whole->ContestEffects[e]) << "effect " << e;
     }
