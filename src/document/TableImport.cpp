@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "document/ImageDocument.h"
 #include "image/ImageLayout.h"
 #include "text/TokenString.h"
 #include "text/WholeNumber.h"
@@ -128,13 +127,13 @@ constexpr std::int64_t kMaxTenths = 25;
 
 class Planner {
  public:
-  Planner(ImageDocument& document, const TableRows& rows, ImportPlan& plan, bool overwrite)
-      : document_(document),
+  Planner(const DescriptionGround& ground, const TableRows& rows, ImportPlan& plan, bool overwrite)
+      : ground_(ground),
         overwrite_(overwrite),
-        image_(document.Image()),
+        image_(ground.image),
         rows_(rows),
         plan_(plan),
-        contests_(document.HasContestTables()) {}
+        contests_(ground.image.Offsets.HasContestTables()) {}
 
   void Run() {
     plan_.moves = image_.Moves;
@@ -266,7 +265,8 @@ class Planner {
         CheckPlace(name, i, static_cast<std::uint32_t>(offset));
         // As the pointer dialog does: the move points at the new offset and shows what lies
         // there, unless the row gives it a description, which must then fit the room there.
-        const DescriptionThere span = document_.DescriptionAt(static_cast<std::uint32_t>(offset));
+        const DescriptionThere span =
+            ReadDescriptionAt(ground_.image.RomIn, static_cast<std::uint32_t>(offset));
         move.descOffset = offset;
         move.room = span.room;
         move.description = span.text;
@@ -294,7 +294,7 @@ class Planner {
   // not free space only when the user said so: a decimal offset typed as the window's
   // hexadecimal one lands in such places.
   void CheckPlace(const RowName& name, int i, std::uint32_t offset) {
-    switch (document_.PlaceOf(i, offset)) {
+    switch (DescriptionPlaceAt(ground_, i, offset)) {
       case DescriptionPlace::PastEnd:
         name.Refuse(MoveColumn::DescOffset, ImportRule::OutOfRange,
                     {std::to_string(offset), "0",
@@ -397,7 +397,7 @@ class Planner {
     }
   }
 
-  ImageDocument& document_;
+  const DescriptionGround& ground_;
   const bool overwrite_;
   const GameImage& image_;
   const TableRows& rows_;
@@ -410,10 +410,10 @@ class Planner {
 
 }  // namespace
 
-ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows, bool overwrite) {
+ImportPlanning PlanImport(const DescriptionGround& ground, const TableRows& rows, bool overwrite) {
   ImportPlanning planning;
   try {
-    Planner(document, rows, planning.plan, overwrite).Run();
+    Planner(ground, rows, planning.plan, overwrite).Run();
   } catch (const Refused& refused) {
     planning.plan = {};
     planning.refusal = refused.refusal;
