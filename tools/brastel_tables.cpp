@@ -10,12 +10,12 @@
 // Every image is read, and written, through the document, which keeps the write rules.
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +29,7 @@
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
 #include "image/StandardTestImage.h"
+#include "text/WholeNumber.h"
 #include "text/Windows1252.h"
 #include "vocabulary/InterfaceText.h"
 
@@ -228,17 +229,10 @@ int Diff(const std::string& pathA, const std::string& pathB, const DiffOptions& 
 
 // A byte in decimal or, with 0x, in hexadecimal.
 bool ParseVersion(std::string_view text, std::uint8_t& version) {
-  int base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text.remove_prefix(2);
-    base = 16;
-  }
-  unsigned value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 255) {
-    return false;
-  }
-  version = static_cast<std::uint8_t>(value);
+  const std::optional<std::int64_t> value =
+      brastel::ParseWholeNumber(text, brastel::NumberDigits::DecimalOrHex);
+  if (!value || *value > 255) return false;
+  version = static_cast<std::uint8_t>(*value);
   return true;
 }
 

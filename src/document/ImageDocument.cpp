@@ -10,7 +10,6 @@
 #include "image/ImageLayout.h"
 #include "image/ImageWriting.h"
 #include "image/OwnedBytes.h"
-#include "image/RomAccess.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
 
@@ -120,34 +119,17 @@ std::optional<std::uint32_t> ImageDocument::FindFreeSpace(int i, std::optional<s
 }
 
 DescriptionPlace ImageDocument::PlaceOf(int i, std::uint32_t offset) {
-  // The file as it was read: one cut short since is told when a write compares its bytes.
-  if (!IsOpen() || offset >= identity_.size) return DescriptionPlace::PastEnd;
-  if (kHeaderRange.Holds(offset)) return DescriptionPlace::Header;
-  for (const ByteRange& table : tables_) {
-    if (table.Holds(offset)) return DescriptionPlace::GameTables;
-  }
-  for (int j = 0; j < kMoveCount; ++j) {
-    const MoveClass& move = image_.Moves[static_cast<std::size_t>(j)];
-    if (move.room >= 0 && move.descOffset == static_cast<std::int64_t>(offset)) {
-      return j == i ? DescriptionPlace::OwnDescription : DescriptionPlace::DescriptionStart;
-    }
-  }
-  // Free space as Find Free Space offers it: a run of 0xFF inside the game's known free
-  // regions (or a long one, for a game without a map), not a short run that belongs to a
-  // sound sample or a graphic.
-  return LiesInFreeSpace(image_.RomIn, *game_, ByteRange{offset, offset + 1})
-             ? DescriptionPlace::FreeSpace
-             : DescriptionPlace::OtherBytes;
+  if (!IsOpen()) return DescriptionPlace::PastEnd;
+  return DescriptionPlaceAt(Ground(), i, offset);
 }
 
 DescriptionThere ImageDocument::DescriptionAt(std::uint32_t offset) {
-  DescriptionThere span;
-  if (!IsOpen()) return span;
-  // The bytes the room was measured in are the ones the text is read from.
-  RoomScanCache cache;
-  span.room = DescriptionRoom(image_.RomIn, offset, &cache);
-  span.text = ReadGameString(image_.RomIn, offset, span.room, cache);
-  return span;
+  if (!IsOpen()) return {};
+  return ReadDescriptionAt(image_.RomIn, offset);
+}
+
+DescriptionGround ImageDocument::Ground() {
+  return DescriptionGround{image_, *game_, tables_, identity_.size};
 }
 
 bool ImageDocument::IsFileUnchanged(const FileIdentity& now) const {
@@ -545,7 +527,7 @@ ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode,
     outcome.write = WriteOutcome::NotWritable;
     return outcome;
   }
-  ImportPlanning planning = PlanImport(*this, rows, overwrite);
+  ImportPlanning planning = PlanImport(Ground(), rows, overwrite);
   if (planning.refusal) {
     outcome.refusal = std::move(planning.refusal);
     return outcome;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "document/BytesAsRead.h"
+#include "document/DescriptionPlace.h"
 #include "document/TableImport.h"
 #include "document/TableRows.h"
 #include "document/WritePlan.h"
@@ -77,24 +78,7 @@ struct WriteReport {
   std::vector<PartLanding> landing;
 };
 
-// What a description would find at an offset, as the pointer dialog tells the user.
-enum class DescriptionPlace {
-  PastEnd,           // no byte of the file
-  Header,            // inside the cartridge header: never
-  GameTables,        // inside the game's own tables: never
-  OwnDescription,    // where the move's description already is
-  DescriptionStart,  // the start of another move's description: the two share it
-  FreeSpace,         // a 0xFF byte
-  OtherBytes,        // any other byte: writing there overwrites other data
-};
-
 enum class NameCase { Upper, Title, Lower };
-
-// What a description pointer at some offset would show: its room and its text.
-struct DescriptionThere {
-  int room = -1;
-  std::string text;
-};
 
 enum class ImportMode {
   Write,
@@ -238,6 +222,8 @@ class ImageDocument {
   // Records, with the image writers, every write of the plan; memory holds the plan's tables.
   void RecordImport(class PlanRecorder& recorder, const ImportPlan& plan);
   WriteOutcome Step(std::vector<UndoEntry>& from, std::vector<UndoEntry>& to, bool undo);
+  // The open image as the places for a description are judged in it (an image must be open).
+  DescriptionGround Ground();
 
   ImageFiles& files_;
   GameImage image_;

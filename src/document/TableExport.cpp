@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "document/ImageCaption.h"
 #include "document/MoveColumns.h"
 #include "text/Csv.h"
 #include "text/Windows1252.h"
@@ -60,8 +61,7 @@ Json DumpObject(const ImageHeader& header, const GameImage* image) {
               {"version", header.version},
               {"supported", image != nullptr},
               {"tablesChecked", image != nullptr && image->TablesChecked},
-              {"caption",
-               Windows1252ToUtf8("Brastel - " + header.code + " " + RevisionText(header.version))},
+              {"caption", Windows1252ToUtf8(ImageCaption(header))},
               {"offsets", OffsetsJson(image != nullptr ? image->Offsets : TableOffsets{})},
               {"moves", image != nullptr ? MovesJson(*image) : Json::array()},
               {"contestEffects", image != nullptr ? ContestEffectsJson(*image) : Json::array()}};

@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "document/ImageDocument.h"
 #include "image/ImageLayout.h"
 #include "text/TokenString.h"
+#include "text/WholeNumber.h"
 #include "text/Windows1252.h"
 
 namespace brastel {
@@ -41,42 +41,22 @@ RowName NameOfRow(TableFormat format, const MoveRow& row, int index) {
   return {ImportPlace::MoveEntry, row.number};
 }
 
-int DigitValue(char c, int base) {
-  int value = 16;
-  if (c >= '0' && c <= '9') value = c - '0';
-  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  return value < base ? value : -1;
-}
-
 // A whole number in decimal, or hexadecimal after 0x, with an optional minus sign; held at a
 // ceiling far above every column's range instead of overflowing.
-std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
-  const bool negative = text.starts_with('-');
-  if (negative) text.remove_prefix(1);
-  int base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) return std::nullopt;
+std::optional<std::int64_t> CellNumber(std::string_view text) {
   constexpr std::int64_t kCeiling = std::int64_t{1} << 40;
-  std::int64_t value = 0;
-  for (const char c : text) {
-    const int digit = DigitValue(c, base);
-    if (digit < 0) return std::nullopt;
-    value = std::min(kCeiling, value * base + digit);
-  }
+  const std::optional<std::int64_t> value =
+      ParseWholeNumber(text, NumberDigits::DecimalOrHex, NumberSign::Minus, kCeiling);
   // Export never writes -0, and JSON's -0 reaches here as written: a sign that says nothing
   // is more likely a slip than a zero, so it is refused rather than guessed at.
-  if (negative && value == 0) return std::nullopt;
-  return negative ? -value : value;
+  if (value == 0 && text.starts_with('-')) return std::nullopt;
+  return value;
 }
 
 std::int64_t NumberIn(const RowName& name, std::string_view column, const std::string& cell,
                       std::int64_t low, std::int64_t high) {
   if (cell.empty()) name.Refuse(column, ImportRule::Empty);
-  const std::optional<std::int64_t> value = ParseWholeNumber(cell);
+  const std::optional<std::int64_t> value = CellNumber(cell);
   if (!value) name.Refuse(column, ImportRule::NotNumber, {Utf8ToWindows1252(cell)});
   if (*value < low || *value > high) {
     name.Refuse(column, ImportRule::OutOfRange,
@@ -147,13 +127,13 @@ constexpr std::int64_t kMaxTenths = 25;
 
 class Planner {
  public:
-  Planner(ImageDocument& document, const TableRows& rows, ImportPlan& plan, bool overwrite)
-      : document_(document),
+  Planner(const DescriptionGround& ground, const TableRows& rows, ImportPlan& plan, bool overwrite)
+      : ground_(ground),
         overwrite_(overwrite),
-        image_(document.Image()),
+        image_(ground.image),
         rows_(rows),
         plan_(plan),
-        contests_(document.HasContestTables()) {}
+        contests_(ground.image.Offsets.HasContestTables()) {}
 
   void Run() {
     plan_.moves = image_.Moves;
@@ -285,7 +265,8 @@ class Planner {
         CheckPlace(name, i, static_cast<std::uint32_t>(offset));
         // As the pointer dialog does: the move points at the new offset and shows what lies
         // there, unless the row gives it a description, which must then fit the room there.
-        const DescriptionThere span = document_.DescriptionAt(static_cast<std::uint32_t>(offset));
+        const DescriptionThere span =
+            ReadDescriptionAt(ground_.image.RomIn, static_cast<std::uint32_t>(offset));
         move.descOffset = offset;
         move.room = span.room;
         move.description = span.text;
@@ -313,7 +294,7 @@ class Planner {
   // not free space only when the user said so: a decimal offset typed as the window's
   // hexadecimal one lands in such places.
   void CheckPlace(const RowName& name, int i, std::uint32_t offset) {
-    switch (document_.PlaceOf(i, offset)) {
+    switch (DescriptionPlaceAt(ground_, i, offset)) {
       case DescriptionPlace::PastEnd:
         name.Refuse(MoveColumn::DescOffset, ImportRule::OutOfRange,
                     {std::to_string(offset), "0",
@@ -332,7 +313,7 @@ class Planner {
 
   void ApplyEffectRow(const EffectRow& row, std::array<bool, kContestEffectCount>& seen) {
     RowName name{ImportPlace::EffectEntry, row.number};
-    const std::optional<std::int64_t> given = ParseWholeNumber(row.index.value_or(""));
+    const std::optional<std::int64_t> given = CellNumber(row.index.value_or(""));
     if (given && *given >= 0 && *given < kContestEffectCount) {
       name = RowName{ImportPlace::Effect, static_cast<int>(*given)};
     }
@@ -416,7 +397,7 @@ class Planner {
     }
   }
 
-  ImageDocument& document_;
+  const DescriptionGround& ground_;
   const bool overwrite_;
   const GameImage& image_;
   const TableRows& rows_;
@@ -429,10 +410,10 @@ class Planner {
 
 }  // namespace
 
-ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows, bool overwrite) {
+ImportPlanning PlanImport(const DescriptionGround& ground, const TableRows& rows, bool overwrite) {
   ImportPlanning planning;
   try {
-    Planner(document, rows, planning.plan, overwrite).Run();
+    Planner(ground, rows, planning.plan, overwrite).Run();
   } catch (const Refused& refused) {
     planning.plan = {};
     planning.refusal = refused.refusal;

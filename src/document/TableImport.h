@@ -9,13 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "document/DescriptionPlace.h"
 #include "document/ImportRefusal.h"
 #include "document/TableRows.h"
 #include "image/MoveRecords.h"
 
 namespace brastel {
-
-class ImageDocument;
 
 // What an import writes of one move: each part of its records whose values differ, with the
 // writers Save uses, so that no byte is written that the import does not change.
@@ -49,9 +48,10 @@ struct ImportPlanning {
   std::optional<ImportRefusal> refusal;  // set: nothing may be written
 };
 
-// The plan for rows against the image the document has open (which must be open): what
-// changes, or the first rule a row breaks. overwrite lets a descOffset lead to bytes that are
-// not free space.
-ImportPlanning PlanImport(ImageDocument& document, const TableRows& rows, bool overwrite = false);
+// The plan for rows against an open image: what changes, or the first rule a row breaks. The
+// image's tables as read are what the rows are compared with; a descOffset that differs is
+// judged as a place in it. overwrite lets a descOffset lead to bytes that are not free space.
+ImportPlanning PlanImport(const DescriptionGround& ground, const TableRows& rows,
+                          bool overwrite = false);
 
 }  // namespace brastel

@@ -1,37 +1,20 @@
 #include "forms/Application.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "forms/Form.h"
+#include "text/WholeNumber.h"
 
 namespace brastel::forms {
 
 int StrToInt(const std::string& text) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  const bool hasDigits = i < text.size();
-  long long value = 0;
-  bool valid = hasDigits;
-  for (; valid && i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') {
-      valid = false;
-      break;
-    }
-    value = value * 10 + (c - '0');
-    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) valid = false;
-  }
-  if (valid) {
-    if (negative) value = -value;
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-      return static_cast<int>(value);
-    }
+  const std::optional<std::int64_t> value =
+      ParseWholeNumber(text, NumberDigits::Decimal, NumberSign::PlusOrMinus);
+  if (value && *value >= std::numeric_limits<int>::min() &&
+      *value <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(*value);
   }
   throw ConvertError("'" + text + "' is not a valid integer value");
 }

@@ -3,10 +3,23 @@
 #include "document/WriteReportText.h"
 #include "image/FreeSpace.h"
 #include "text/TextUtilities.h"
+#include "text/WholeNumber.h"
 
 namespace brastel {
 
 using forms::Bounds;
+
+namespace {
+
+// The offset the field holds: hexadecimal digits in capitals, as the field turns what is
+// typed into, taken as the 32 bits a file offset has.
+std::optional<std::uint32_t> TypedOffset(const std::string& text) {
+  const std::optional<std::int64_t> value = ParseWholeNumber(text, NumberDigits::Hex);
+  if (!value || !IsHexDigits(text)) return std::nullopt;
+  return static_cast<std::uint32_t>(*value);
+}
+
+}  // namespace
 
 TDescPointerForm::TDescPointerForm(forms::Application& application, EditorState& state,
                                    forms::Form& owner)
@@ -77,13 +90,14 @@ void TDescPointerForm::FormKeyDown(int& key) {
 
 void TDescPointerForm::DescPointerEditChange() {
   const std::string t = DescPointerEdit->Text();
+  const std::optional<std::uint32_t> typed = TypedOffset(t);
   // A pointer holds three bytes: six digits at most.
-  if (t.empty() || t.size() > 6 || !IsHexDigits(t)) {
+  if (!typed || t.size() > 6) {
     DescPointerRoomLabel->SetCaption("");
     return;
   }
   ImageDocument& document = state_.Document;
-  const auto offset = static_cast<std::uint32_t>(HexToInt(t));
+  const std::uint32_t offset = *typed;
   std::string text;
   const DescriptionPlace place = document.PlaceOf(MoveIndex, offset);
   if (const std::optional<std::string> refusal = PlaceRefusalText(place, state_.Language)) {
@@ -125,14 +139,14 @@ void TDescPointerForm::CancelButtonClick() {
 }
 
 void TDescPointerForm::OKButtonClick() {
-  const std::string t = DescPointerEdit->Text();
-  if (t.empty() || !IsHexDigits(t)) {
+  const std::optional<std::uint32_t> typed = TypedOffset(DescPointerEdit->Text());
+  if (!typed) {
     ShowAttention(Text(TextId::OffsetMustBeHex));
     return;
   }
   ImageDocument& document = state_.Document;
   if (MoveIndex < 0 || MoveIndex >= kMoveCount) return;
-  const auto offset = static_cast<std::uint32_t>(HexToInt(t));
+  const std::uint32_t offset = *typed;
   // The header and the game's tables are never a description's place: the dialog stays up
   // with the offset for the user to mend.
   const DescriptionPlace place = document.PlaceOf(MoveIndex, offset);

@@ -5,23 +5,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "image/ImageLayout.h"
-#include "text/TextUtilities.h"
 #include "text/TokenString.h"
+#include "text/WholeNumber.h"
 #include "vocabulary/FieldTips.h"
 #include "window/MainForm.h"
 
 namespace brastel {
 namespace {
 
-// The value of a text of decimal digits, held at a ceiling instead of overflowing: a digit
-// string too long for 32 bits is simply above every bound a field has.
-std::int64_t SaturatedValue(const std::string& digits) {
+// A field's number as typed, held at a ceiling instead of overflowing: a digit string too
+// long for 32 bits is simply above every bound a field has.
+std::optional<std::int64_t> FieldNumber(std::string_view text, NumberSign sign) {
   constexpr std::int64_t kCeiling = std::numeric_limits<std::int32_t>::max() + std::int64_t{1};
-  std::int64_t value = 0;
-  for (char c : digits) value = std::min(kCeiling, value * 10 + (c - '0'));
-  return value;
+  return ParseWholeNumber(text, NumberDigits::Decimal, sign, kCeiling);
 }
 
 std::string HexByte(std::uint8_t value) {
@@ -84,8 +84,9 @@ void TMainForm::LimitDigits(forms::Edit& edit, int bound) {
   const std::string text = edit.Text();
   // Only digits reach the field from the keyboard; a stored value past the bound is shown
   // as it is, and kept unless the user changes it.
-  if (showing_ || text.empty() || !IsDigits(text)) return;
-  if (SaturatedValue(text) > bound) {
+  if (showing_) return;
+  if (const std::optional<std::int64_t> value = FieldNumber(text, NumberSign::None);
+      value && *value > bound) {
     edit.SetText(std::to_string(bound));
     NoteHeldAt(edit, TextId::HoldsAtMost, bound);
   }
@@ -94,7 +95,8 @@ void TMainForm::LimitDigits(forms::Edit& edit, int bound) {
 void TMainForm::PriorityEditChange() {
   const std::string text = PriorityEdit->Text();
   if (showing_ || text.empty() || text == "-") return;
-  if (!IsSignedDigits(text)) {
+  const std::optional<std::int64_t> value = FieldNumber(text, NumberSign::Minus);
+  if (!value) {
     // A minus sign typed anywhere but in front: the number stays, without it.
     std::string mended = text.substr(0, 1);
     std::copy_if(text.begin() + 1, text.end(), std::back_inserter(mended),
@@ -102,25 +104,22 @@ void TMainForm::PriorityEditChange() {
     PriorityEdit->SetText(mended);
     return;
   }
-  const bool negative = text[0] == '-';
-  const std::int64_t magnitude = SaturatedValue(negative ? text.substr(1) : text);
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < -128) {
+  if (*value < -128) {
     PriorityEdit->SetText("-128");
     NoteHeldAt(*PriorityEdit, TextId::HoldsAtLeast, -128);
-  } else if (value > 127) {
+  } else if (*value > 127) {
     PriorityEdit->SetText("127");
     NoteHeldAt(*PriorityEdit, TextId::HoldsAtMost, 127);
   }
 }
 
 void TMainForm::PPEditChange() {
-  const std::string text = PPEdit->Text();
-  if (text.empty() || !IsDigits(text)) return;
+  const std::optional<std::int64_t> typed = FieldNumber(PPEdit->Text(), NumberSign::None);
+  if (!typed) return;
   // Said of a stored value too: a move shown with 200 PP is one to be careful with.
-  if (SaturatedValue(text) > 160) ShowAttention(PPWarningText);
-  const std::string shown = PPEdit->Text();
-  if (!showing_ && IsDigits(shown) && SaturatedValue(shown) > 255) {
+  if (*typed > 160) ShowAttention(PPWarningText);
+  const std::optional<std::int64_t> shown = FieldNumber(PPEdit->Text(), NumberSign::None);
+  if (!showing_ && shown && *shown > 255) {
     PPEdit->SetText("255");
     NoteHeldAt(*PPEdit, TextId::HoldsAtMost, 255);
   }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "document/ImageCaption.h"
 #include "document/WriteReportText.h"
 #include "text/Windows1252.h"
 #include "window/MainForm.h"
@@ -23,8 +24,7 @@ bool IsImageFileName(const std::string& path) {
 
 bool TMainForm::CheckVersion(const OpenOutcome& outcome) {
   if (outcome.game == nullptr) ShowAttention(Text(TextId::UnsupportedImage));
-  SetCaption(ProgramName + " - " + outcome.header.code + " " +
-             RevisionText(outcome.header.version));
+  SetCaption(ImageCaption(outcome.header));
   return outcome.game != nullptr;
 }
 

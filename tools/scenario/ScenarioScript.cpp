@@ -1,20 +1,9 @@
 #include "scenario/ScenarioScript.h"
 
-#include <exception>
-
+#include "text/WholeNumber.h"
 #include "text/Windows1252.h"
 
 namespace brastel::scenario {
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 Script ParseScript(const std::string& content) {
   Script script;
@@ -62,11 +51,11 @@ Script ParseScript(const std::string& content) {
           pendingUtf8 += escape;
         } else if (escape == 'n') {
           pendingUtf8 += '\n';
-        } else if (escape == 'x' && i + 1 < line.size() && HexValue(line[i]) >= 0 &&
-                   HexValue(line[i + 1]) >= 0) {
+        } else if (const std::optional<std::uint8_t> byte =
+                       escape == 'x' ? ParseByte(line.substr(i, 2)) : std::nullopt) {
           word += Utf8ToWindows1252(pendingUtf8);
           pendingUtf8.clear();
-          word += static_cast<char>(HexValue(line[i]) * 16 + HexValue(line[i + 1]));
+          word += static_cast<char>(*byte);
           i += 2;
         } else {
           script.error = "unknown escape \\" + std::string(1, escape) + " in a quoted word";
@@ -89,22 +78,14 @@ Script ParseScript(const std::string& content) {
 }
 
 std::optional<std::int64_t> ParseNumber(const std::string& word) {
-  std::size_t used = 0;
-  std::int64_t value = 0;
-  try {
-    const bool hex = word.starts_with("0x") || word.starts_with("0X");
-    value = std::stoll(hex ? word.substr(2) : word, &used, hex ? 16 : 10);
-    if (hex) used += 2;
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != word.size()) return std::nullopt;
-  return value;
+  return ParseWholeNumber(word, NumberDigits::DecimalOrHex, NumberSign::Minus);
 }
 
 std::optional<std::uint8_t> ParseByte(const std::string& word) {
-  if (word.size() != 2 || HexValue(word[0]) < 0 || HexValue(word[1]) < 0) return std::nullopt;
-  return static_cast<std::uint8_t>(HexValue(word[0]) * 16 + HexValue(word[1]));
+  if (word.size() != 2) return std::nullopt;
+  const std::optional<std::int64_t> value = ParseWholeNumber(word, NumberDigits::Hex);
+  if (!value) return std::nullopt;
+  return static_cast<std::uint8_t>(*value);
 }
 
 }  // namespace brastel::scenario
