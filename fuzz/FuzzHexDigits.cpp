@@ -1,17 +1,21 @@
-// The hexadecimal conversions and the digit checks that guard every numeric field and the
-// pointer dialog, on arbitrary texts and values.
+// The hexadecimal conversions, the digit checks that guard every numeric field and the
+// pointer dialog, and the reading of whole numbers they all go through, on arbitrary texts
+// and values.
 //
 // Input: the first four bytes are a value (least significant first); all bytes are also
 // taken as a text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "text/TextUtilities.h"
+#include "text/WholeNumber.h"
 
 namespace {
 
@@ -30,15 +34,23 @@ bool OnlyOf(std::string_view s, std::string_view set) {
   return s.find_first_not_of(set) == std::string_view::npos;
 }
 
-// The value of up to eight hexadecimal digits, computed digit by digit from the right.
-std::uint32_t ReferenceHex(std::string_view s) {
-  std::uint32_t value = 0;
-  std::uint32_t weight = 1;
-  for (std::size_t k = s.size(); k-- > 0;) {
-    value += static_cast<std::uint32_t>(kHex.find(s[k])) * weight;
-    weight <<= 4;
+// The value of hexadecimal digits of either case, computed digit by digit from the left and
+// held just past the largest std::int64_t once it gets there.
+std::uint64_t ReferenceHex(std::string_view s) {
+  constexpr std::string_view kLower = "0123456789abcdef";
+  constexpr std::uint64_t kPast = std::uint64_t{1} << 63;
+  std::uint64_t value = 0;
+  for (const char c : s) {
+    const std::size_t upper = kHex.find(c);
+    const auto digit =
+        static_cast<std::uint64_t>(upper != std::string_view::npos ? upper : kLower.find(c));
+    value = value >= kPast / 16 ? kPast : std::min(kPast, value * 16 + digit);
   }
   return value;
+}
+
+std::optional<std::int64_t> ReadHex(std::string_view s) {
+  return ParseWholeNumber(s, NumberDigits::Hex);
 }
 
 void CheckValue(std::uint32_t v) {
@@ -46,13 +58,10 @@ void CheckValue(std::uint32_t v) {
   Check(IsHexDigits(hex) && hex.size() <= 8, "ToHex gives hex digits", v);
   Check(hex.empty() == (v == 0), "only 0 is empty", v);
   Check(hex.empty() || hex.front() != '0', "no leading zero", v);
-  Check(static_cast<std::uint32_t>(HexToInt(hex)) == v, "HexToInt(ToHex(v)) == v", v);
-  if (v <= 0xFFFFFF) {
-    // What the pointer dialog's six characters can hold.
-    Check(hex.size() <= 6, "a 24-bit offset fits the dialog", v);
-    Check(HexToInt(hex) == static_cast<std::int32_t>(v), "24-bit round trip", v);
-    Check(HexToInt("00" + hex) == HexToInt(hex), "leading zeros change nothing", v);
-  }
+  Check(hex.empty() || ReadHex(hex) == std::int64_t{v}, "ToHex(v) reads back as v", v);
+  // What the pointer dialog's six characters can hold.
+  if (v <= 0xFFFFFF) Check(hex.size() <= 6, "a 24-bit offset fits the dialog", v);
+  Check(ReadHex("00" + hex) == std::int64_t{v}, "leading zeros change nothing", v);
 }
 
 void CheckText(std::string_view s) {
@@ -62,22 +71,26 @@ void CheckText(std::string_view s) {
       s.size() > 1 && s.front() == '-' ? OnlyOf(s.substr(1), kDecimal) : OnlyOf(s, kDecimal);
   Check(IsSignedDigits(s) == signedDigits, "IsSignedDigits");
   Check(!IsDigits(s) || (IsHexDigits(s) && IsSignedDigits(s)), "digits are hex and signed");
-  for (const char c : s) {
-    const int value = HexDigitValue(c);
-    Check(value >= 0 && value <= 16, "digit value range", value);
-    Check((value < 16) == (kHex.find(c) != std::string_view::npos), "digit value", value);
+  // Hexadecimal digits of either case, and nothing else, read as a number: refused past
+  // std::int64_t without a ceiling, held at one with it.
+  if (!s.empty() && OnlyOf(s, "0123456789ABCDEFabcdef")) {
+    const std::uint64_t value = ReferenceHex(s);
+    const bool fits = value < (std::uint64_t{1} << 63);
+    const std::optional<std::int64_t> read = ReadHex(s);
+    Check(read.has_value() == fits, "hex digits read", static_cast<long long>(s.size()));
+    Check(!fits || *read == static_cast<std::int64_t>(value), "hex value");
+    constexpr std::int64_t kCeiling = 0xFFFFFF;
+    Check(ParseWholeNumber(s, NumberDigits::Hex, NumberSign::None, kCeiling) ==
+              static_cast<std::int64_t>(std::min<std::uint64_t>(value, kCeiling)),
+          "hex value held at a ceiling", static_cast<long long>(s.size()));
+  } else {
+    Check(!ReadHex(s).has_value(), "only hex digits read");
   }
-  if (IsHexDigits(s)) {
-    const std::string_view tail = s.size() > 8 ? s.substr(s.size() - 8) : s;
-    // Longer texts wrap: only the last eight digits count.
-    Check(static_cast<std::uint32_t>(HexToInt(s)) == ReferenceHex(tail), "HexToInt",
-          static_cast<long long>(s.size()));
-    const std::size_t first = tail.find_first_not_of('0');
-    const std::string_view significant =
-        first == std::string_view::npos ? std::string_view{} : tail.substr(first);
-    Check(ToHex(static_cast<std::uint32_t>(HexToInt(s))) == significant,
-          "ToHex(HexToInt(s)) drops only leading zeros");
-  }
+  // Decimal digits with an optional minus, as the number fields take them.
+  const std::optional<std::int64_t> number =
+      ParseWholeNumber(s, NumberDigits::Decimal, NumberSign::Minus, 1000);
+  Check(number.has_value() == (!s.empty() && IsSignedDigits(s)), "signed digits read");
+  if (number) Check(*number >= -1000 && *number <= 1000, "held at the ceiling", *number);
 }
 
 }  // namespace

@@ -92,20 +92,6 @@ std::string ToHex(std::uint32_t v) {
   return ReverseText(digits);
 }
 
-int HexDigitValue(char c) {
-  const std::size_t index = kHexDigits.find(c);
-  return index == std::string_view::npos ? 16 : static_cast<int>(index);
-}
-
-std::int32_t HexToInt(std::string_view s) {
-  // Unsigned arithmetic: a text of more than eight digits wraps instead of overflowing.
-  std::uint32_t value = 0;
-  for (const char c : s) {
-    value = (value << 4) + static_cast<std::uint32_t>(HexDigitValue(c));
-  }
-  return static_cast<std::int32_t>(value);
-}
-
 bool IsDigits(std::string_view s) {
   return std::all_of(s.begin(), s.end(), IsDecimalDigit);
 }

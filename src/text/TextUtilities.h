@@ -17,8 +17,6 @@ std::string LowerCaseText(std::string_view s);
 std::string ReverseText(std::string_view s);
 // Upper-case digits, no leading zeros; 0 gives the empty text.
 std::string ToHex(std::uint32_t v);
-int HexDigitValue(char c);
-std::int32_t HexToInt(std::string_view s);
 bool IsDigits(std::string_view s);
 bool IsSignedDigits(std::string_view s);
 bool IsHexDigits(std::string_view s);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "text/TextUtilities.h"
+#include "text/WholeNumber.h"
 
 namespace brastel {
 namespace {
@@ -83,19 +84,11 @@ TEST(TextUtilitiesTest, Hexadecimal) {
   };
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(ToHex(value), text) << value;
-    EXPECT_EQ(static_cast<std::uint32_t>(HexToInt(text)), value) << text;
+    // What ToHex writes reads back as the value (0's empty text is no number).
+    if (!text.empty()) {
+      EXPECT_EQ(ParseWholeNumber(text, NumberDigits::Hex), std::int64_t{value}) << text;
+    }
   }
-  EXPECT_EQ(HexToInt("00FF"), 255);
-  EXPECT_EQ(HexToInt("0"), 0);
-  // No check inside: a non-digit counts as 16 in its place.
-  EXPECT_EQ(HexToInt("G"), 16);
-  EXPECT_EQ(HexToInt("1g"), 32);
-}
-
-TEST(TextUtilitiesTest, HexDigitValue) {
-  const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'F', 15},
-                                        {'f', 16}, {'G', 16}, {' ', 16}, {'\0', 16}};
-  for (const auto& [c, value] : cases) EXPECT_EQ(HexDigitValue(c), value) << int(c);
 }
 
 TEST(TextUtilitiesTest, FieldChecks) {
