@@ -48,35 +48,42 @@ std::uint8_t LowerChar(std::uint8_t c) {
   return c;
 }
 
-std::string UpperCaseText(std::string_view s) {
+namespace {
+
+// Converts every character of s that lies outside brackets, as IsInsideBrackets tells it, in
+// one pass: a "]" closes the latest "[" still open, and one with none open closes nothing.
+// Asking IsInsideBrackets for each character would walk the text once per character.
+template <typename Convert>
+std::string ConvertOutsideBrackets(std::string_view s, Convert convert) {
   std::string result(s);
+  int open = 0;
   for (std::size_t k = 0; k < s.size(); ++k) {
-    if (!IsInsideBrackets(s, static_cast<int>(k) + 1)) {
-      result[k] = static_cast<char>(UpperChar(ByteAt(s, k)));
+    if (open == 0) result[k] = static_cast<char>(convert(k));
+    if (s[k] == '[') {
+      ++open;
+    } else if (s[k] == ']' && open > 0) {
+      --open;
     }
   }
   return result;
+}
+
+}  // namespace
+
+std::string UpperCaseText(std::string_view s) {
+  return ConvertOutsideBrackets(s, [s](std::size_t k) { return UpperChar(ByteAt(s, k)); });
 }
 
 std::string TitleCaseText(std::string_view s) {
-  std::string result(s);
-  for (std::size_t k = 0; k < s.size(); ++k) {
-    if (IsInsideBrackets(s, static_cast<int>(k) + 1)) continue;
+  return ConvertOutsideBrackets(s, [s](std::size_t k) {
     const bool startsWord = k == 0 || s[k - 1] == ' ';
     const std::uint8_t c = ByteAt(s, k);
-    result[k] = static_cast<char>(startsWord ? UpperChar(c) : LowerChar(c));
-  }
-  return result;
+    return startsWord ? UpperChar(c) : LowerChar(c);
+  });
 }
 
 std::string LowerCaseText(std::string_view s) {
-  std::string result(s);
-  for (std::size_t k = 0; k < s.size(); ++k) {
-    if (!IsInsideBrackets(s, static_cast<int>(k) + 1)) {
-      result[k] = static_cast<char>(LowerChar(ByteAt(s, k)));
-    }
-  }
-  return result;
+  return ConvertOutsideBrackets(s, [s](std::size_t k) { return LowerChar(ByteAt(s, k)); });
 }
 
 std::string ReverseText(std::string_view s) {

@@ -44,6 +44,41 @@ struct CaseConversion {
   std::string_view lower;
 };
 
+// Every text of up to seven characters from "[", "]", " ", "a" and "B": each conversion leaves
+// exactly the characters IsInsideBrackets places inside brackets, and converts the others.
+TEST(TextUtilitiesTest, CaseConversionLeavesWhatIsInsideBracketsForEveryShortText) {
+  constexpr std::string_view kAlphabet = "[] aB";
+  std::string text;
+  const auto check = [&text] {
+    const std::string upper = UpperCaseText(text);
+    const std::string lower = LowerCaseText(text);
+    const std::string title = TitleCaseText(text);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      const auto c = static_cast<std::uint8_t>(text[k]);
+      const bool inside = IsInsideBrackets(text, static_cast<int>(k) + 1);
+      const bool startsWord = k == 0 || text[k - 1] == ' ';
+      ASSERT_EQ(static_cast<std::uint8_t>(upper[k]), inside ? c : UpperChar(c)) << text << k;
+      ASSERT_EQ(static_cast<std::uint8_t>(lower[k]), inside ? c : LowerChar(c)) << text << k;
+      ASSERT_EQ(static_cast<std::uint8_t>(title[k]),
+                inside ? c : (startsWord ? UpperChar(c) : LowerChar(c)))
+          << text << k;
+    }
+  };
+  // Counting in base 5 over the alphabet, for each length.
+  for (std::size_t length = 0; length <= 7; ++length) {
+    std::size_t count = 1;
+    for (std::size_t k = 0; k < length; ++k) count *= kAlphabet.size();
+    for (std::size_t n = 0; n < count; ++n) {
+      text.clear();
+      for (std::size_t rest = n, k = 0; k < length; ++k, rest /= kAlphabet.size()) {
+        text.push_back(kAlphabet[rest % kAlphabet.size()]);
+      }
+      check();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
 TEST(TextUtilitiesTest, WholeTextCaseLeavesBracketTokensAlone) {
   const CaseConversion cases[] = {
       {"[Lv]x\xE9\x9C", "[Lv]X\xC9\x9C", "[Lv]x\xE9\x9C", "[Lv]x\xE9\x9C"},
