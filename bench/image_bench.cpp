@@ -135,7 +135,8 @@ void BM_SaveMoveBeforeFlush(benchmark::State& state) {
 BENCHMARK(BM_SaveMoveBeforeFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The whole of Save as the window runs it: the check that the file is still the one opened,
-// the write, the close, and the reading of every table again.
+// the comparison of the bytes under every range, the write, the close, and the reading again
+// of what the written bytes can change.
 void BM_DocumentSaveMove(benchmark::State& state) {
   auto document = std::make_unique<brastel::ImageDocument>();
   if (document->Open(Images().Emerald()).game == nullptr) state.SkipWithError("not supported");
@@ -152,8 +153,8 @@ void BM_DocumentSaveMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DocumentSaveMove)->Unit(benchmark::kMicrosecond);
 
-// What a save does after its transaction: every table read again, and the bytes a write may go
-// over kept as read. A save's transaction (plan, compare, write) is the difference.
+// Every table read again, and the bytes a write may go over kept as read: what a write that
+// did not land (or Reload) costs, against the refresh after a save above.
 void BM_DocumentReload(benchmark::State& state) {
   auto document = std::make_unique<brastel::ImageDocument>();
   if (document->Open(Images().Emerald()).game == nullptr) state.SkipWithError("not supported");
