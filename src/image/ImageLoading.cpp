@@ -239,10 +239,11 @@ bool ReadFrom(const MoveClass& move, std::span<const ByteRange> written) {
 }
 
 // Reads the records that rows name of every table, and checks each table whose rows it read.
-// Each check looks at the whole table, as opening's does.
+// Each check looks at the whole table, as opening's does. Without descriptions every
+// description is read, the contest-effect descriptions too; with them, those moves'
+// descriptions and those whose pointer changed, which are added to the set.
 void ReadTables(GameImage& image, const Rows& battle, const Rows& pointers, const Rows& names,
-                const Rows& contest, const Rows& effects, MoveSet* descriptions,
-                bool contestDescriptions) {
+                const Rows& contest, const Rows& effects, MoveSet* descriptions) {
   RomInStream& in = image.RomIn;
   const TableOffsets& offsets = image.Offsets;
   RoomScanCache cache;
@@ -270,7 +271,7 @@ void ReadTables(GameImage& image, const Rows& battle, const Rows& pointers, cons
   }
 
   if (offsets.HasContestTables()) {
-    if (contestDescriptions) {
+    if (descriptions == nullptr) {
       checked = ReadContestDescriptions(in, offsets.ContestDescsOffset, image.ContestEffects, cache,
                                         image.ContestDescriptionsEnd) &&
                 checked;
@@ -287,17 +288,17 @@ void ReadTables(GameImage& image, const Rows& battle, const Rows& pointers, cons
 
 void LoadTables(GameImage& image) {
   const Rows all = Rows::All();
-  ReadTables(image, all, all, all, all, all, nullptr, true);
+  ReadTables(image, all, all, all, all, all, nullptr);
 }
 
 std::optional<MoveSet> RefreshTables(GameImage& image, std::span<const ByteRange> written) {
   const TableOffsets& offsets = image.Offsets;
-  // Tables that failed their check are read whole: which of them failed is not kept.
   const bool contestDescriptions =
       offsets.HasContestTables() &&
       std::any_of(written.begin(), written.end(), [&](const ByteRange& range) {
         return range.begin < image.ContestDescriptionsEnd && offsets.ContestDescsOffset < range.end;
       });
+  // Tables that failed their check are read whole: which of them failed is not kept.
   if (!image.TablesChecked || contestDescriptions) {
     LoadTables(image);
     return std::nullopt;
@@ -309,15 +310,13 @@ std::optional<MoveSet> RefreshTables(GameImage& image, std::span<const ByteRange
   const auto rows = [&](std::uint32_t offset, std::size_t count, std::size_t size) {
     return Rows(offset, count, size, written);
   };
-  const bool contest = offsets.HasContestTables();
-  ReadTables(
-      image, rows(offsets.DataOffset, kMoveCount, kBattleRecordSize),
-      rows(offsets.DescPointersOffset, kMoveCount, kPointerSize),
-      rows(offsets.NamesOffset, kMoveCount, kNameSlotSize),
-      contest ? rows(offsets.ContestDataOffset, kMoveCount, kContestRecordSize) : rows(0, 0, 1),
-      contest ? rows(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize)
-              : rows(0, 0, 1),
-      &descriptions, false);
+  // A game without contest tables has no contest rows to read, whatever these name.
+  ReadTables(image, rows(offsets.DataOffset, kMoveCount, kBattleRecordSize),
+             rows(offsets.DescPointersOffset, kMoveCount, kPointerSize),
+             rows(offsets.NamesOffset, kMoveCount, kNameSlotSize),
+             rows(offsets.ContestDataOffset, kMoveCount, kContestRecordSize),
+             rows(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize),
+             &descriptions);
   return descriptions;
 }
 
