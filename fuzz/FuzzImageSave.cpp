@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "window/BrastelEditor.h"
 #include "ImageFuzzInput.h"
-#include "testing/ScriptedUserPort.h"
 #include "image/ImageLayout.h"
+#include "testing/ScriptedUserPort.h"
+#include "window/BrastelEditor.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ void DriveEditor(Input& in, brastel::MemoryFiles& files, const brastel::Supporte
         "Save enabled only with a supported, writable image");
   Check(form.MoveListBox->ItemCount() == (supported ? brastel::kMoveCount : 0), "list",
         form.MoveListBox->ItemCount());
-  if (supported) brastel::fuzz::CheckLoaded(files, document.Image());
-  // Each save reads every table again: a few per input are enough.
+  // What opening read is fuzz_image_open's to check, on the same images: here, what the
+  // saves leave. A few saves per input are enough.
   const int saves = in.Byte() % 4;
   for (int step = 0; step < saves; ++step) {
     const int row = (in.Byte() << 8 | in.Byte()) % brastel::kMoveCount;

@@ -22,6 +22,9 @@ namespace {
 // The harness's own loops over megabytes of image are not what the fuzzer should learn from,
 // and their comparisons, traced, would cost more than the code under test.
 #define HARNESS __attribute__((no_sanitize("coverage")))
+// The reference reads walk every byte of every text twice a run, within bounds they check
+// themselves: checking each of their reads too would cost more than the reading under test.
+#define HARNESS_READS __attribute__((no_sanitize("coverage", "address")))
 
 [[noreturn]] void Fail(const char* what, long long a = 0, long long b = 0) {
   std::fprintf(stderr, "invariant broken: %s (%lld, %lld)\n", what, a, b);
@@ -48,11 +51,20 @@ HARNESS const Runs& StandardRuns(std::size_t row) {
   static std::array<std::unique_ptr<Runs>, SupportedGames.size()> cache;
   if (!cache[row]) {
     const SupportedGame& game = SupportedGames[row];
-    const std::vector<std::uint8_t> image = MakeStandardTestImage(
-        game.code, static_cast<std::uint8_t>(game.version == kAnyVersion ? 0 : game.version));
+    static std::vector<std::uint8_t> image;
+    MakeStandardTestImage(
+        image, game.code,
+        static_cast<std::uint8_t>(game.version == kAnyVersion ? 0 : game.version));
     auto runs = std::make_unique<Runs>();
     std::size_t p = 0;
     while (p < image.size()) {
+      // Most of the image is zero: whole words of it are passed over at a time.
+      std::uint64_t word = 0;
+      if (p + sizeof word <= image.size() &&
+          (std::memcpy(&word, image.data() + p, sizeof word), word == 0)) {
+        p += sizeof word;
+        continue;
+      }
       if (image[p] == 0) {
         ++p;
         continue;
@@ -220,8 +232,10 @@ HARNESS const std::array<ShownByte, 256>& ShownBytes() {
 
 // Whether text is what at most n bytes from offset read as, up to the first 0xFF; compared
 // token by token, so that the check builds no string of its own.
-HARNESS bool ReadsAs(const Image& image, std::uint64_t offset, int n, const std::string& text) {
-  const std::array<ShownByte, 256>& shownBytes = ShownBytes();
+HARNESS_READS bool ReadsAs(const Image& image, std::uint64_t offset, int n,
+                           const std::string& text) {
+  // Plain pointers: what they would call is checked by AddressSanitizer and is not inlined.
+  const ShownByte* const shownBytes = ShownBytes().data();
   const std::uint8_t* const data = image.Data();
   const char* const shown = text.data();
   const std::size_t length = text.size();

@@ -2,9 +2,7 @@
 
 #include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
-#include "image/ImageLoading.h"
 #include "image/OwnedBytes.h"
-#include "image/RomAccess.h"
 
 namespace brastel {
 
@@ -26,15 +24,6 @@ DescriptionPlace DescriptionPlaceAt(const DescriptionGround& ground, int i, std:
   return LiesInFreeSpace(ground.image.RomIn, ground.game, ByteRange{offset, offset + 1})
              ? DescriptionPlace::FreeSpace
              : DescriptionPlace::OtherBytes;
-}
-
-DescriptionThere ReadDescriptionAt(RomInStream& in, std::uint32_t offset) {
-  DescriptionThere span;
-  // The bytes the room was measured in are the ones the text is read from.
-  RoomScanCache cache;
-  span.room = DescriptionRoom(in, offset, &cache);
-  span.text = ReadGameString(in, offset, span.room, cache);
-  return span;
 }
 
 }  // namespace brastel

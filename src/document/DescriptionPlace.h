@@ -3,7 +3,6 @@
 // pointer dialog, a repoint and an import judge an offset alike.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "image/ByteRange.h"
@@ -23,12 +22,6 @@ enum class DescriptionPlace {
   OtherBytes,        // any other byte: writing there overwrites other data
 };
 
-// What a description pointer at some offset would show: its room and its text.
-struct DescriptionThere {
-  int room = -1;
-  std::string text;
-};
-
 // An open image as a description's place is judged in it.
 struct DescriptionGround {
   // The moves as read, and the file a place's bytes are read from.
@@ -42,8 +35,4 @@ struct DescriptionGround {
 
 // What kind of place offset is for move i's description.
 DescriptionPlace DescriptionPlaceAt(const DescriptionGround& ground, int i, std::uint32_t offset);
-// What a move pointed at offset would show: the room there, as opening measures it, and the
-// text read within it.
-DescriptionThere ReadDescriptionAt(RomInStream& in, std::uint32_t offset);
-
 }  // namespace brastel

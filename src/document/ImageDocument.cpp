@@ -125,7 +125,7 @@ DescriptionPlace ImageDocument::PlaceOf(int i, std::uint32_t offset) {
 
 DescriptionThere ImageDocument::DescriptionAt(std::uint32_t offset) {
   if (!IsOpen()) return {};
-  return ReadDescriptionAt(image_.RomIn, offset);
+  return ReadDescription(image_.RomIn, offset);
 }
 
 DescriptionGround ImageDocument::Ground() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "image/ImageLayout.h"
+#include "image/ImageLoading.h"
 #include "text/TokenString.h"
 #include "text/WholeNumber.h"
 #include "text/Windows1252.h"
@@ -266,7 +267,7 @@ class Planner {
         // As the pointer dialog does: the move points at the new offset and shows what lies
         // there, unless the row gives it a description, which must then fit the room there.
         const DescriptionThere span =
-            ReadDescriptionAt(ground_.image.RomIn, static_cast<std::uint32_t>(offset));
+            ReadDescription(ground_.image.RomIn, static_cast<std::uint32_t>(offset));
         move.descOffset = offset;
         move.room = span.room;
         move.description = span.text;

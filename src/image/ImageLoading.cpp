@@ -195,6 +195,15 @@ int DescriptionRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache)
   return MeasureRoom(in, offset, cache, kMaxDescriptionRoom);
 }
 
+DescriptionThere ReadDescription(RomInStream& in, std::uint32_t offset, RoomScanCache* cache) {
+  RoomScanCache local;
+  RoomScanCache& known = cache ? *cache : local;
+  DescriptionThere there;
+  there.room = DescriptionRoom(in, offset, &known);
+  there.text = ReadGameString(in, offset, there.room, known);
+  return there;
+}
+
 ImageHeader ReadHeader(RomInStream& in) {
   ImageHeader header;
   const TableBytes code(in, kCodeOffset, kCodeLength);
@@ -221,9 +230,10 @@ void ReadDescriptions(GameImage& image, RoomScanCache& cache, const Rows& rows) 
   for (std::size_t i = 0; i < image.Moves.size(); ++i) {
     if (!rows.Has(i)) continue;
     MoveClass& move = image.Moves[i];
-    const auto descOffset = static_cast<std::uint32_t>(move.descOffset);
-    move.room = DescriptionRoom(image.RomIn, descOffset, &cache);
-    move.description = ReadGameString(image.RomIn, descOffset, move.room, cache);
+    DescriptionThere there =
+        ReadDescription(image.RomIn, static_cast<std::uint32_t>(move.descOffset), &cache);
+    move.room = there.room;
+    move.description = std::move(there.text);
   }
 }
 

@@ -28,6 +28,17 @@ inline constexpr int kMaxDescriptionRoom = 4096;
 // within. Saving writes inside the measured span all the same.
 int DescriptionRoom(RomInStream& in, std::uint32_t offset, RoomScanCache* cache = nullptr);
 
+// What a description pointer to some offset shows: its room and the text read within it.
+struct DescriptionThere {
+  int room = -1;
+  std::string text;
+};
+
+// The description at offset as opening reads it: DescriptionRoom, and the text within that
+// room, read from the bytes the room was measured in.
+DescriptionThere ReadDescription(RomInStream& in, std::uint32_t offset,
+                                 RoomScanCache* cache = nullptr);
+
 ImageHeader ReadHeader(RomInStream& in);
 // The revision a version byte names: "1.0" for 0, "1.1" for 1, "1.2" for 2, and so on.
 std::string RevisionText(std::uint8_t version);

@@ -40,14 +40,21 @@ std::vector<std::uint32_t> PackTexts(std::vector<std::uint8_t>& image, std::uint
 }  // namespace
 
 std::vector<std::uint8_t> MakeStandardTestImage(std::string_view code, std::uint8_t version) {
-  std::vector<std::uint8_t> image(kStandardImageSize, 0x00);
+  std::vector<std::uint8_t> image;
+  MakeStandardTestImage(image, code, version);
+  return image;
+}
+
+void MakeStandardTestImage(std::vector<std::uint8_t>& image, std::string_view code,
+                           std::uint8_t version) {
+  image.assign(kStandardImageSize, 0x00);
   std::string headerCode(code.substr(0, kCodeLength));
   headerCode.resize(kCodeLength, '\0');
   std::copy(headerCode.begin(), headerCode.end(), image.begin() + kCodeOffset);
   image[kVersionOffset] = version;
 
   const SupportedGame* game = FindSupportedGame(headerCode, version);
-  if (game == nullptr) return image;
+  if (game == nullptr) return;
   const TableOffsets& offsets = game->offsets;
 
   for (int i = 0; i < kMoveCount; ++i) {
@@ -67,7 +74,6 @@ std::vector<std::uint8_t> MakeStandardTestImage(std::string_view code, std::uint
     // Contest records and contest-effect records stay zero.
     PackTexts(image, offsets.ContestDescsOffset, "EFFECT", 0, kContestEffectCount);
   }
-  return image;
 }
 
 bool WriteStandardTestImage(const std::string& path, std::string_view code, std::uint8_t version) {

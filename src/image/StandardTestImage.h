@@ -13,6 +13,10 @@ inline constexpr std::size_t kStandardImageSize = 0x1000000;
 inline constexpr std::uint32_t kStandardDescriptionsStart = 0x700000;
 
 std::vector<std::uint8_t> MakeStandardTestImage(std::string_view code, std::uint8_t version);
+// The same into image, whose storage is kept: building many of them then touches 16 MiB of
+// fresh memory once rather than once each.
+void MakeStandardTestImage(std::vector<std::uint8_t>& image, std::string_view code,
+                           std::uint8_t version);
 bool WriteStandardTestImage(const std::string& path, std::string_view code, std::uint8_t version);
 
 }  // namespace brastel

@@ -47,6 +47,13 @@ void AppendDecoded(std::string& text, const std::uint8_t* bytes, std::size_t cou
   std::size_t length = 0;
   for (const std::uint8_t* b = bytes; b != end; ++b) length += tokens[*b].length;
   const std::size_t at = text.size();
+  if (length == count) {
+    // Every byte reads as one character, as in nearly every text of a game.
+    text.resize(at + length);
+    char* out = text.data() + at;
+    for (const std::uint8_t* b = bytes; b != end; ++b) *out++ = tokens[*b].chars[0];
+    return;
+  }
   // A block's room past the last token, so that it too is copied whole; cut off after.
   text.resize(at + length + kMaxTokenLength);
   char* out = text.data() + at;

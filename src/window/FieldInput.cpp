@@ -49,9 +49,12 @@ void TMainForm::FillComboBoxes() {
 void TMainForm::FillChoice(KeptChoice& choice) {
   forms::ComboBox& box = *choice.box;
   const int selected = box.ItemIndex();
-  box.ClearItems();
-  for (const std::string& name : ShownNames(*choice.names, state_.Language)) box.AddItem(name);
-  if (choice.kept) box.AddItem(Text(TextId::NotInList, {HexByte(*choice.kept)}));
+  const std::vector<std::string>& names = ShownNames(*choice.names, state_.Language);
+  std::vector<std::string> items;
+  items.reserve(names.size() + 1);
+  items.assign(names.begin(), names.end());
+  if (choice.kept) items.push_back(Text(TextId::NotInList, {HexByte(*choice.kept)}));
+  box.SetItems(std::move(items));
   box.SetItemIndex(selected);
 }
 

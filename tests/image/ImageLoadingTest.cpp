@@ -24,6 +24,19 @@ void Place(Bytes& bytes, std::uint32_t at, const Bytes& what) {
   std::copy(what.begin(), what.end(), bytes.begin() + at);
 }
 
+// The fuzz harness builds every game's image into one buffer: nothing of the one before may
+// stay, whatever that buffer held or however long it was.
+TEST(StandardTestImageTest, BuiltIntoAUsedBufferIsTheFreshImage) {
+  Bytes buffer = MakeStandardTestImage("BPEE", 0);
+  buffer.back() = 0x55;
+  buffer.resize(kStandardImageSize + 16, 0x66);
+  for (const std::string_view code : {"AXVE", "ZZZZ", "BPRF"}) {
+    SCOPED_TRACE(code);
+    MakeStandardTestImage(buffer, code, 0);
+    EXPECT_EQ(buffer, MakeStandardTestImage(code, 0));
+  }
+}
+
 class StandardImageTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(StandardImageTest, LoadsEveryTable) {
