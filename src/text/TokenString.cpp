@@ -43,21 +43,25 @@ const std::array<PaddedToken, kCharTableSize>& PaddedTokens() {
 
 void AppendDecoded(std::string& text, const std::uint8_t* bytes, std::size_t count) {
   const auto& tokens = PaddedTokens();
-  const std::uint8_t* const end = bytes + count;
-  std::size_t length = 0;
-  for (const std::uint8_t* b = bytes; b != end; ++b) length += tokens[*b].length;
   const std::size_t at = text.size();
-  if (length == count) {
-    // Every byte reads as one character, as in nearly every text of a game.
-    text.resize(at + length);
-    char* out = text.data() + at;
-    for (const std::uint8_t* b = bytes; b != end; ++b) *out++ = tokens[*b].chars[0];
-    return;
+  // Nearly every byte of a game's text reads as one character: those are decoded one for one
+  // until the first that does not, if any.
+  text.resize(at + count);
+  char* out = text.data() + at;
+  std::size_t k = 0;
+  for (; k < count; ++k) {
+    const PaddedToken& token = tokens[bytes[k]];
+    if (token.length != 1) break;
+    out[k] = token.chars[0];
   }
+  if (k == count) return;
+  const std::uint8_t* const end = bytes + count;
+  std::size_t length = k;
+  for (const std::uint8_t* b = bytes + k; b != end; ++b) length += tokens[*b].length;
   // A block's room past the last token, so that it too is copied whole; cut off after.
   text.resize(at + length + kMaxTokenLength);
-  char* out = text.data() + at;
-  for (const std::uint8_t* b = bytes; b != end; ++b) {
+  out = text.data() + at + k;
+  for (const std::uint8_t* b = bytes + k; b != end; ++b) {
     const PaddedToken& token = tokens[*b];
     std::memcpy(out, token.chars.data(), kMaxTokenLength);
     out += token.length;

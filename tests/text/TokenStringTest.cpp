@@ -16,6 +16,32 @@ TEST(TokenStringTest, EveryByteRoundTripsExceptThePlaceholders) {
   }
 }
 
+// Decoding appends each byte's token to what the text already holds, whether every byte reads
+// as one character or some read as a bracketed name, wherever those lie.
+TEST(TokenStringTest, AppendDecodedAppendsEachBytesToken) {
+  std::uint8_t single = 0;
+  std::uint8_t bracketed = 0;
+  for (int b = kCharTableSize - 1; b >= 0; --b) {
+    (DecodeChar(static_cast<std::uint8_t>(b)).size() == 1 ? single : bracketed) =
+        static_cast<std::uint8_t>(b);
+  }
+  ASSERT_GT(DecodeChar(bracketed).size(), 1u);
+  const std::uint8_t s = single;
+  const std::uint8_t m = bracketed;
+  Bytes everyByte(kCharTableSize);
+  for (int b = 0; b < kCharTableSize; ++b) everyByte[b] = static_cast<std::uint8_t>(b);
+  const Bytes cases[] = {
+      {},        {s, s, s}, {m},       {s, m, s},
+      {s, s, m}, {m, m, s}, everyByte, Bytes(everyByte.rbegin(), everyByte.rend())};
+  for (const Bytes& bytes : cases) {
+    std::string expected = "kept";
+    for (const std::uint8_t b : bytes) expected += DecodeChar(b);
+    std::string text = "kept";
+    AppendDecoded(text, bytes.data(), bytes.size());
+    EXPECT_EQ(text, expected) << bytes.size() << " bytes";
+  }
+}
+
 TEST(TokenStringTest, EncodeToken) {
   const std::pair<std::string_view, int> cases[] = {
       {"_", 0xAC},    {"?", 0xAC},       {"\xA7", 0xFF}, {" ", 0x00},  {"[PK]", 0x53},
