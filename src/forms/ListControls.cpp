@@ -7,21 +7,41 @@
 
 namespace brastel::forms {
 
+std::vector<std::string>& ItemsControl::OwnItems() {
+  if (fixed_ != nullptr) {
+    items_ = *fixed_;
+    fixed_ = nullptr;
+  }
+  return items_;
+}
+
 void ItemsControl::ClearItems() {
-  if (items_.empty() && itemIndex_ == -1) return;
+  if (Items().empty() && itemIndex_ == -1) return;
+  fixed_ = nullptr;
   items_.clear();
   itemIndex_ = -1;
   Changed();
 }
 
 void ItemsControl::AddItem(const std::string& item) {
-  items_.push_back(item);
+  OwnItems().push_back(item);
   Changed();
 }
 
 void ItemsControl::SetItems(std::vector<std::string> items) {
-  if (items == items_) return;
+  if (items == Items()) return;
+  fixed_ = nullptr;
   items_ = std::move(items);
+  if (!ValidIndex(itemIndex_)) itemIndex_ = -1;
+  Changed();
+}
+
+void ItemsControl::SetFixedItems(const std::vector<std::string>& items) {
+  if (fixed_ == &items) return;
+  const bool same = items == Items();
+  fixed_ = &items;
+  items_.clear();
+  if (same) return;
   if (!ValidIndex(itemIndex_)) itemIndex_ = -1;
   Changed();
 }

@@ -13,13 +13,16 @@ class ItemsControl : public Control {
  public:
   using Control::Control;
 
-  const std::vector<std::string>& Items() const { return items_; }
-  int ItemCount() const { return static_cast<int>(items_.size()); }
+  const std::vector<std::string>& Items() const { return fixed_ ? *fixed_ : items_; }
+  int ItemCount() const { return static_cast<int>(Items().size()); }
   void ClearItems();
   void AddItem(const std::string& item);
   // Replaces the items in one change; the selection stays on its row while it exists.
   // Items equal to those held change nothing.
   void SetItems(std::vector<std::string> items);
+  // The same for a list that outlives the control, such as the program's own names for
+  // values: shown without a copy of its own. A later change to the items copies it first.
+  void SetFixedItems(const std::vector<std::string>& items);
 
   // -1 is no selection; an index outside the items leaves no selection.
   int ItemIndex() const { return itemIndex_; }
@@ -29,7 +32,12 @@ class ItemsControl : public Control {
   bool ValidIndex(int index) const { return index >= 0 && index < ItemCount(); }
 
  private:
+  // The items as the control's own, copying a fixed list first.
+  std::vector<std::string>& OwnItems();
+
   std::vector<std::string> items_;
+  // When set, the items shown instead of items_.
+  const std::vector<std::string>* fixed_ = nullptr;
   int itemIndex_ = -1;
 };
 

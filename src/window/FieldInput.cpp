@@ -49,12 +49,18 @@ void TMainForm::FillComboBoxes() {
 void TMainForm::FillChoice(KeptChoice& choice) {
   forms::ComboBox& box = *choice.box;
   const int selected = box.ItemIndex();
+  // The names are the program's own and outlive the window: only a list with a kept value
+  // needs one of its own.
   const std::vector<std::string>& names = ShownNames(*choice.names, state_.Language);
-  std::vector<std::string> items;
-  items.reserve(names.size() + 1);
-  items.assign(names.begin(), names.end());
-  if (choice.kept) items.push_back(Text(TextId::NotInList, {HexByte(*choice.kept)}));
-  box.SetItems(std::move(items));
+  if (choice.kept) {
+    std::vector<std::string> items;
+    items.reserve(names.size() + 1);
+    items.assign(names.begin(), names.end());
+    items.push_back(Text(TextId::NotInList, {HexByte(*choice.kept)}));
+    box.SetItems(std::move(items));
+  } else {
+    box.SetFixedItems(names);
+  }
   box.SetItemIndex(selected);
 }
 

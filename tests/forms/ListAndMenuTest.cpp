@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "forms/Application.h"
@@ -43,6 +44,38 @@ TEST_F(ListAndMenuTest, AnIndexOutsideTheItemsLeavesNoSelection) {
   combo.SetItemIndex(0);
   combo.ClearItems();
   EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+// A list the program keeps for good is shown as it stands; changing the items afterwards
+// changes the control's own copy, never the list.
+TEST_F(ListAndMenuTest, AFixedListIsShownWithoutACopyAndCopiedBeforeAChange) {
+  using Items = std::vector<std::string>;
+  const Items names = {"a", "b"};
+  const Items one = {"x"};
+  ComboBox& combo = form.Add<ComboBox>("Combo", nullptr, Bounds{}, 0);
+  combo.SetFixedItems(names);
+  EXPECT_EQ(&combo.Items(), &names);
+  combo.SetItemIndex(1);
+
+  combo.AddItem("c");
+  EXPECT_EQ(combo.Items(), (Items{"a", "b", "c"}));
+  EXPECT_EQ(names, (Items{"a", "b"}));
+  EXPECT_EQ(combo.ItemIndex(), 1);
+
+  combo.SetFixedItems(names);
+  EXPECT_EQ(combo.Items(), names);
+  EXPECT_EQ(combo.ItemIndex(), 1) << "the row is still there";
+  combo.SetFixedItems(one);
+  EXPECT_EQ(combo.Items(), one);
+  EXPECT_EQ(combo.ItemIndex(), -1) << "the row is gone";
+
+  combo.SetItems({"a", "b"});
+  EXPECT_EQ(combo.Items(), names);
+  EXPECT_NE(&combo.Items(), &names);
+  combo.SetFixedItems(one);
+  combo.ClearItems();
+  EXPECT_EQ(combo.ItemCount(), 0);
+  EXPECT_EQ(one, (Items{"x"}));
 }
 
 TEST_F(ListAndMenuTest, ListBoxRunsOnClickOnlyOnAUserSelection) {
