@@ -120,8 +120,11 @@ void DriveEditor(Input& in, brastel::MemoryFiles& files, const brastel::Supporte
       CheckUndone(files, places, firstWrite, saveWrites);
     }
   }
-  // After the writes, memory equals the file.
-  if (supported && saves > 0) brastel::fuzz::CheckLoaded(files, document.Image());
+  // After the writes, memory equals the file. A read-only image had Save disabled: nothing
+  // could write or read again, and what opening read is fuzz_image_open's to check.
+  if (supported && saves > 0 && !document.IsReadOnly()) {
+    brastel::fuzz::CheckLoaded(files, document.Image());
+  }
   form.Close1->UserClick();
   Check(form.MoveListBox->ItemCount() == 0, "list after Close");
 }
