@@ -14,8 +14,8 @@
 #include "document/ImageDocument.h"
 #include "document/TableExport.h"
 #include "document/TableReading.h"
-#include "testing/MemoryFiles.h"
 #include "image/StandardTestImage.h"
+#include "testing/MemoryFiles.h"
 
 namespace {
 

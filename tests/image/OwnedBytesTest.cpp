@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "image/ImageLayout.h"
-#include "testing/MemoryFiles.h"
 #include "image/OwnedBytes.h"
 #include "image/StandardTestImage.h"
+#include "testing/MemoryFiles.h"
 
 namespace brastel {
 namespace {
