@@ -23,6 +23,7 @@ class ItemsControl : public Control {
   // The same for a list that outlives the control, such as the program's own names for
   // values: shown without a copy of its own. A later change to the items copies it first.
   void SetFixedItems(const std::vector<std::string>& items);
+  void SetFixedItems(const std::vector<std::string>&& items) = delete;  // would not outlive it
 
   // -1 is no selection; an index outside the items leaves no selection.
   int ItemIndex() const { return itemIndex_; }
