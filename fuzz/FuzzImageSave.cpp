@@ -121,7 +121,7 @@ void DriveEditor(Input& in, brastel::MemoryFiles& files, const brastel::Supporte
     }
   }
   // After the writes, memory equals the file. A read-only image had Save disabled: nothing
-  // could write or read again, and what opening read is fuzz_image_open's to check.
+  // could write there or be read again.
   if (supported && saves > 0 && !document.IsReadOnly()) {
     brastel::fuzz::CheckLoaded(files, document.Image());
   }

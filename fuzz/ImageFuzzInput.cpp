@@ -47,6 +47,12 @@ struct Run {
 };
 using Runs = std::vector<Run>;
 
+HARNESS bool WordIsZero(const std::uint8_t* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word == 0;
+}
+
 HARNESS const Runs& StandardRuns(std::size_t row) {
   static std::array<std::unique_ptr<Runs>, SupportedGames.size()> cache;
   if (!cache[row]) {
@@ -59,10 +65,8 @@ HARNESS const Runs& StandardRuns(std::size_t row) {
     std::size_t p = 0;
     while (p < image.size()) {
       // Most of the image is zero: whole words of it are passed over at a time.
-      std::uint64_t word = 0;
-      if (p + sizeof word <= image.size() &&
-          (std::memcpy(&word, image.data() + p, sizeof word), word == 0)) {
-        p += sizeof word;
+      if (p + sizeof(std::uint64_t) <= image.size() && WordIsZero(image.data() + p)) {
+        p += sizeof(std::uint64_t);
         continue;
       }
       if (image[p] == 0) {
