@@ -34,6 +34,14 @@ def run(command, *args):
     return subprocess.run([*command, *args], capture_output=True)
 
 
+def outcome(result):
+    return result.returncode, result.stdout, result.stderr
+
+
+def said(result):
+    return result.stderr.decode(errors="replace").strip() or "nothing"
+
+
 def main():
     split = sys.argv.index("--")
     reference, other = sys.argv[1:split], sys.argv[split + 1:]
@@ -59,9 +67,18 @@ def main():
                 print("FAIL %s: the two test images differ" % what)
                 failures += 1
             a, b = run(reference, "dump", mine), run(other, "dump", theirs)
-            if (a.returncode, a.stdout, a.stderr) != (b.returncode, b.stdout, b.stderr):
-                print("FAIL %s: dumps differ (exit %d and %d, %d and %d bytes)"
-                      % (what, a.returncode, b.returncode, len(a.stdout), len(b.stdout)))
+            if outcome(a) != outcome(b) and b.returncode != 0 and not b.stdout:
+                # Once, in CI, the Windows tool under Wine ended with status 1 and no output on
+                # an image it had just written, and 880 runs on a loaded machine did not do it
+                # again. Such a failure is shown and the unchanged file dumped once more: a
+                # fault of the tool itself fails the second time too.
+                print("NOTE %s: the other tool's dump ended with exit %d and no output (it said: "
+                      "%s); dumping again" % (what, b.returncode, said(b)))
+                b = run(other, "dump", theirs)
+            if outcome(a) != outcome(b):
+                print("FAIL %s: dumps differ (exit %d and %d, %d and %d bytes; reference said: %s; "
+                      "other said: %s)" % (what, a.returncode, b.returncode, len(a.stdout),
+                                          len(b.stdout), said(a), said(b)))
                 failures += 1
             elif a.returncode != status or b'"moves"' not in a.stdout:
                 print("FAIL %s: exit %d instead of %d" % (what, a.returncode, status))

@@ -267,13 +267,11 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
                     : point == FailurePoint::MiddleByteOnce ? TextId::CouldNotSaveNothingChanged
                                                             : TextId::CouldNotSaveCompletely,
                     InterfaceLanguage::English);
+  const bool toldWhole = point == FailurePoint::Open || point == FailurePoint::MiddleByteOnce;
   std::vector<std::string> messages = session.TakeMessages();
   EXPECT_EQ(std::erase_if(messages,
                           [&](const std::string& text) {
-                            return point == FailurePoint::Open ||
-                                           point == FailurePoint::MiddleByteOnce
-                                       ? text == told
-                                       : text.starts_with(told + " ");
+                            return toldWhole ? text == told : text.starts_with(told + " ");
                           }),
             1u);
   for (const std::string& text : messages) EXPECT_TRUE(ShownWhileDisplaying(text)) << text;
