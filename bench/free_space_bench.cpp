@@ -16,7 +16,7 @@
 #include "document/ImageDocument.h"
 #include "image/FreeSpace.h"
 #include "testing/MemoryFiles.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "document/ImageDocument.h"
 #include "image/ImageLoading.h"
 #include "image/ImageWriting.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "image/TableCheck.h"
 
 namespace {

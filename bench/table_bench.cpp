@@ -12,7 +12,7 @@
 #include "document/ImageDocument.h"
 #include "document/TableExport.h"
 #include "document/TableReading.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/Csv.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "document/ImageDocument.h"
 #include "document/TableExport.h"
 #include "document/TableReading.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "testing/MemoryFiles.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
 #include "image/RomAccess.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/CharTable.h"
 #include "text/TokenString.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/EditorView.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "qt/HelpWindow.h"
 #include "qt/Windows1252.h"
 #include "testing/ScriptedUserPort.h"

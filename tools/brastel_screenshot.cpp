@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/EditorView.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "testing/ScriptedUserPort.h"
 #include "window/BrastelEditor.h"
 

@@ -28,7 +28,7 @@
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/WholeNumber.h"
 #include "text/Windows1252.h"
 #include "vocabulary/InterfaceText.h"

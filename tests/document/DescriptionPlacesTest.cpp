@@ -11,7 +11,7 @@
 #include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
 #include "testing/MemoryFiles.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/TokenString.h"
 
 namespace brastel {

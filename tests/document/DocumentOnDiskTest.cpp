@@ -11,7 +11,7 @@
 #include "../image/TempFile.h"
 #include "document/ImageDocument.h"
 #include "image/ImageLayout.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {

@@ -9,7 +9,7 @@
 #include "testing/FaultInjectingFiles.h"
 #include "image/ImageLayout.h"
 #include "testing/MemoryFiles.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/TokenString.h"
 
 namespace brastel {

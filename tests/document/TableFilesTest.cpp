@@ -16,7 +16,7 @@
 #include "document/ImportRefusal.h"
 #include "document/TableExport.h"
 #include "document/TableFiles.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {

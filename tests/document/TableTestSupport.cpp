@@ -8,7 +8,7 @@
 #include "document/TableExport.h"
 #include "document/TableReading.h"
 #include "image/ImageLayout.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/TokenString.h"
 
 namespace brastel::testing {

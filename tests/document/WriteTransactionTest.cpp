@@ -11,7 +11,7 @@
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
 #include "image/ImageLayout.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "testing/FaultInjectingFiles.h"
 #include "text/TokenString.h"
 

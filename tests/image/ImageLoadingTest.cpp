@@ -6,7 +6,7 @@
 #include "image/ImageLoading.h"
 #include "image/ImageWriting.h"
 #include "image/RomAccess.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {

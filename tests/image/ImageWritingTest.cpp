@@ -5,7 +5,7 @@
 #include "TempFile.h"
 #include "image/ImageLoading.h"
 #include "image/ImageWriting.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {

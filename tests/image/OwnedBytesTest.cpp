@@ -4,7 +4,7 @@
 
 #include "image/ImageLayout.h"
 #include "image/OwnedBytes.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "testing/MemoryFiles.h"
 
 namespace brastel {

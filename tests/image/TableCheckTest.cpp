@@ -12,7 +12,7 @@
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
 #include "testing/MemoryFiles.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {

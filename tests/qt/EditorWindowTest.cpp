@@ -19,7 +19,7 @@
 
 #include "QtTestSupport.h"
 #include "app/EditorWindow.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "qt/QtSettings.h"
 #include "qt/Windows1252.h"
 

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel::qt::testing {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel::testing {
 

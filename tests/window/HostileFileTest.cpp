@@ -13,7 +13,7 @@
 #include "../image/TempFile.h"
 #include "WindowTestSupport.h"
 #include "image/ImageLayout.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/TextUtilities.h"
 #include "vocabulary/InterfaceText.h"
 

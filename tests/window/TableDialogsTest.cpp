@@ -5,7 +5,7 @@
 
 #include "../image/TempFile.h"
 #include "WindowTestSupport.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "WindowTestSupport.h"
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
 #include "vocabulary/GameVocabulary.h"

@@ -8,7 +8,7 @@
 
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/TokenString.h"
 
 namespace brastel::testing {

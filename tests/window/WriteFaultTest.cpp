@@ -11,7 +11,7 @@
 #include "WindowTestSupport.h"
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "text/TextUtilities.h"
 #include "vocabulary/InterfaceText.h"
 

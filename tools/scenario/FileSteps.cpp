@@ -5,7 +5,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 #include "scenario/Checks.h"
 #include "scenario/ScenarioRun.h"
 #include "scenario/StepTable.h"

@@ -1,4 +1,4 @@
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 #include <algorithm>
 #include <fstream>
