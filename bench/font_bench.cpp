@@ -1,0 +1,90 @@
+// The preview's costs: measuring one description on every screen of its game and drawing it
+// on one, as each keystroke does; and reading the fonts, which opening an image never does
+// (the preview reads them when it first shows), timed here for the record.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "image/GameFont.h"
+#include "testing/StandardTestImage.h"
+#include "image/TextDrawing.h"
+#include "image/TextFit.h"
+#include "testing/FontFixture.h"
+#include "testing/MemoryFiles.h"
+
+namespace {
+
+using brastel::FontKind;
+
+// A description of the games' own length: two full lines.
+const std::vector<std::uint8_t> kDescription =
+    brastel::GameBytesOf("A powerful attack that may#cause the foe to flinch.");
+
+struct FontImage {
+  explicit FontImage(std::string_view code) {
+    std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage(code, 0);
+    if (code == "BPRF") {
+      // A French release whose tables are nowhere: the search reads the whole image.
+    } else if (code == "BPEF") {
+      // A French release: the English tables somewhere else.
+      brastel::FontPlace normal = brastel::FontPlacesOf("BPEE", 0)->normal;
+      brastel::FontPlace narrow = *brastel::FontPlacesOf("BPEE", 0)->second;
+      normal.widths += 0x100;
+      normal.glyphs += 0x100;
+      narrow.widths += 0x100;
+      narrow.glyphs += 0x100;
+      brastel::WriteFixtureFont(
+          bytes, normal,
+          brastel::EnglishWidthTable(brastel::FontFamily::Emerald, FontKind::Normal));
+      brastel::WriteFixtureFont(
+          bytes, narrow,
+          brastel::EnglishWidthTable(brastel::FontFamily::Emerald, FontKind::Second));
+    } else {
+      brastel::WriteFixtureFonts(bytes, code, 0);
+    }
+    files.Put("image.gba", std::move(bytes));
+    in.Open("image.gba", files);
+  }
+  brastel::MemoryFiles files;
+  brastel::RomInStream in;
+};
+
+brastel::GameFonts EmeraldFonts() {
+  static FontImage image("BPEE");
+  return *brastel::LoadGameFonts(image.in, "BPEE", 0).fonts;
+}
+
+void MeasureDescription(benchmark::State& state) {
+  const brastel::GameFonts fonts = EmeraldFonts();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        brastel::CheckFit(fonts, brastel::MoveText::Description, kDescription));
+  }
+}
+BENCHMARK(MeasureDescription);
+
+void DrawDescription(benchmark::State& state) {
+  const brastel::GameFonts fonts = EmeraldFonts();
+  const brastel::TextScreen& summary =
+      brastel::ScreensOf(brastel::FontFamily::Emerald, brastel::MoveText::Description)[0];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(brastel::DrawText(fonts, summary, kDescription));
+  }
+}
+BENCHMARK(DrawDescription);
+
+void LoadFonts(benchmark::State& state, std::string_view code) {
+  FontImage image(code);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(brastel::LoadGameFonts(image.in, code, 0));
+  }
+}
+BENCHMARK_CAPTURE(LoadFonts, English, std::string_view("BPEE"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadFonts, FrenchSearch, std::string_view("BPEF"))->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(LoadFonts, FrenchNotFound, std::string_view("BPRF"))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
