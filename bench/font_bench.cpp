@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "image/GameFont.h"
-#include "testing/StandardTestImage.h"
 #include "image/TextDrawing.h"
 #include "image/TextFit.h"
 #include "testing/FontFixture.h"
 #include "testing/MemoryFiles.h"
+#include "testing/StandardTestImage.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "image/GameFont.h"
-#include "testing/StandardTestImage.h"
 #include "testing/FontFixture.h"
 #include "testing/MemoryFiles.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {
