@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -115,24 +114,26 @@ void BM_CheckTablesOfStandardEmerald(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckTablesOfStandardEmerald)->Unit(benchmark::kMicrosecond);
 
-// Opening RomOut and writing one move, up to the final flush and close, which are timed
-// apart below.
-void BM_SaveMoveBeforeFlush(benchmark::State& state) {
+// Turning one move into the bytes a save would put, record by record: the planning part of
+// Save, without the file.
+void BM_EncodeMove(benchmark::State& state) {
   auto image = std::make_unique<GameImage>();
   const std::string path = Images().Emerald();
   if (brastel::OpenImage(*image, path).game == nullptr) state.SkipWithError("not supported");
-  image->Moves[100].name = "BENCH";
-  image->Moves[100].contestEffect = 5;
+  brastel::MoveClass& move = image->Moves[100];
+  move.name = "BENCH";
+  move.contestEffect = 5;
+  const brastel::TableOffsets& at = image->Offsets;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const bool opened = image->RomOut.Open(path);
-    brastel::WriteMove(*image, 100);
-    const auto end = std::chrono::steady_clock::now();
-    if (!image->RomOut.Close() || !opened) state.SkipWithError("save failed");
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    benchmark::DoNotOptimize(brastel::EncodeName(at, 100, move.name));
+    benchmark::DoNotOptimize(brastel::EncodeBattleBytes(at, 100, move));
+    benchmark::DoNotOptimize(brastel::EncodeDescription(move, brastel::kStandardImageSize));
+    benchmark::DoNotOptimize(brastel::EncodeContestBytes(at, 100, move));
+    benchmark::DoNotOptimize(
+        brastel::EncodeContestEffect(at, 5, image->ContestEffects[5], true, true));
   }
 }
-BENCHMARK(BM_SaveMoveBeforeFlush)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeMove)->Unit(benchmark::kMicrosecond);
 
 // The whole of Save as the window runs it: the check that the file is still the one opened,
 // the comparison of the bytes under every range, the write, the close, and the reading again

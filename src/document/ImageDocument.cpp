@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/PlanRecorder.h"
 #include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
 #include "image/ImageWriting.h"
@@ -66,8 +65,7 @@ void ImageDocument::Close() {
   identity_ = {};
   asRead_.Clear();
   tables_.clear();
-  undo_.clear();
-  redo_.clear();
+  history_.Clear();
   backupMade_ = false;
   waiveBackup_ = false;
 }
@@ -132,11 +130,6 @@ DescriptionGround ImageDocument::Ground() {
   return DescriptionGround{image_, *game_, tables_, identity_.size};
 }
 
-bool ImageDocument::IsFileUnchanged(const FileIdentity& now) const {
-  return now.SameFile(identity_) && now.size == identity_.size &&
-         now.modified == identity_.modified;
-}
-
 // --- the transaction ------------------------------------------------------------------
 
 void ImageDocument::PrepareBefore(WritePlan& plan) {
@@ -193,41 +186,12 @@ WriteOutcome ImageDocument::Refuse(WriteRule rule) {
   return WriteOutcome::Refused;
 }
 
-bool ImageDocument::PutBack(ByteSource& file, const WritePlan& plan, std::size_t count) {
-  bool ok = true;
-  for (std::size_t k = 0; k < count && k < plan.size(); ++k) {
-    ok = file.WriteAt(plan[k].offset, plan[k].before.data(), plan[k].before.size()) && ok;
-  }
-  return ok;
-}
-
 bool ImageDocument::MakeBackup(ByteSource& file) {
   const std::int64_t size = file.Size();
   if (size < 0) return false;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (file.ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) return false;
   return files_.Replace(BackupPath(), bytes.data(), bytes.size());
-}
-
-void ImageDocument::ReadBackLanding(const WritePlan& plan) {
-  report_.landing.clear();
-  const std::unique_ptr<ByteSource> file = files_.Open(path_, FileAccess::Read);
-  for (const PlannedWrite& write : plan) {
-    std::vector<std::uint8_t> now(write.after.size());
-    const bool read = file && file->ReadAt(write.offset, now.data(), now.size()) == now.size();
-    Landing landing = Landing::Partly;
-    if (read && now == write.after) landing = Landing::Written;
-    if (read && now == write.before) landing = Landing::NotWritten;
-    const auto same =
-        std::find_if(report_.landing.begin(), report_.landing.end(), [&](const PartLanding& part) {
-          return part.part == write.part && part.index == write.index;
-        });
-    if (same == report_.landing.end()) {
-      report_.landing.push_back({write.part, write.index, landing});
-    } else if (same->landing != landing) {
-      same->landing = Landing::Partly;
-    }
-  }
 }
 
 WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
@@ -244,100 +208,60 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
     report_.bytesPlanned += static_cast<std::int64_t>(write.after.size());
   }
 
-  const std::optional<FileIdentity> named = files_.Identify(path_);
-  if (!named) return finish(WriteOutcome::NotWritable);
-  if (!IsFileUnchanged(*named)) return finish(WriteOutcome::FileChanged);
-  std::unique_ptr<ByteSource> file = files_.Open(path_, FileAccess::ReadWrite);
-  if (!file) return finish(WriteOutcome::NotWritable);
-
-  // The path may have been pointed elsewhere between the look and the opening, and a
-  // program that puts back size and time after writing is told by the bytes alone.
-  const auto holds = [&file](std::uint32_t offset, const std::vector<std::uint8_t>& expected) {
-    std::vector<std::uint8_t> now(expected.size());
-    return file->ReadAt(offset, now.data(), now.size()) == now.size() && now == expected;
-  };
-  std::vector<std::uint8_t> header(kHeaderRange.end);
-  bool unchanged = IsFileUnchanged(file->Identity()) &&
-                   asRead_.Copy(0, header.size(), header.data()) && holds(0, header);
-  for (std::size_t k = 0; unchanged && k < plan.size(); ++k) {
-    unchanged = holds(plan[k].offset, plan[k].before);
-  }
-  if (!unchanged) {
-    file->Close();
-    return finish(WriteOutcome::FileChanged);
-  }
-
+  WriteTransaction transaction(files_, path_, identity_, asRead_);
+  WriteTransaction::Backup backup;
   if (keepBackups_ && !backupMade_ && !waived) {
-    if (!MakeBackup(*file)) {
-      file->Close();
-      return finish(WriteOutcome::BackupFailed);
-    }
-    backupMade_ = true;
+    backup = [this](ByteSource& file) { return backupMade_ = MakeBackup(file); };
   }
-
-  std::size_t written = 0;
-  bool landed = true;
-  for (; landed && written < plan.size(); ++written) {
-    const PlannedWrite& write = plan[written];
-    landed = file->WriteAt(write.offset, write.after.data(), write.after.size());
+  const WriteOutcome outcome = transaction.Run(plan, backup);
+  identity_ = transaction.Identity();
+  if (outcome == WriteOutcome::FileChanged || outcome == WriteOutcome::NotWritable ||
+      outcome == WriteOutcome::BackupFailed) {
+    return finish(outcome);
   }
-  WriteOutcome outcome = WriteOutcome::Written;
-  if (!landed) {
-    // The range that failed may be half written: it is put back with the others.
-    const bool restored = PutBack(*file, plan, written);
-    outcome = file->Close() && restored ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
-  } else if (!file->Close()) {
-    // Bytes the system took may not have reached the disk: every range is put back through
-    // a new opening, so that the file is known to hold what it held.
-    file = files_.Open(path_, FileAccess::ReadWrite);
-    const bool restored = file && PutBack(*file, plan, plan.size());
-    outcome =
-        file && file->Close() && restored ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
-  }
-  file.reset();
-
-  if (const std::optional<FileIdentity> now = files_.Identify(path_);
-      now && now->SameFile(identity_)) {
-    identity_ = *now;
-  }
-  if (outcome == WriteOutcome::Written) {
-    std::vector<ByteRange> written;
-    for (const PlannedWrite& write : plan) {
-      asRead_.Put(write.offset, write.after.data(), write.after.size());
-      written.push_back({write.offset, write.End()});
-    }
-    // Only what the written bytes can change is read again: the rest of the file is as read,
-    // and so are the game's tables' places, unless the refresh had to read everything.
-    const std::optional<MoveSet> reread = RefreshTables(image_, written);
-    if (reread && !IsReadOnly()) {
-      std::vector<ByteRange> spans;
-      for (std::size_t i = 0; i < image_.Moves.size(); ++i) {
-        const ByteRange span = DescriptionSpan(image_.Moves[i]);
-        if (reread->test(i) && span.end > span.begin) spans.push_back(span);
-      }
-      asRead_.Take(image_.RomIn, std::move(spans));
-    } else {
-      TakeBytesAsRead();
-    }
-  } else {
-    // What the file holds is no longer known: it is read again whole.
-    if (outcome == WriteOutcome::Incomplete) asRead_.Clear();
-    Reload();
-  }
-  if (outcome == WriteOutcome::Incomplete) ReadBackLanding(plan);
+  ReadAfter(plan, outcome);
+  if (outcome == WriteOutcome::Incomplete) report_.landing = transaction.Landings();
   if (outcome == WriteOutcome::Written) report_.bytesChanged = ChangedByteCount(plan);
   return finish(outcome);
 }
 
-WriteOutcome ImageDocument::Commit(WritePlan plan, bool inside, bool overwrite, UndoEntry entry) {
-  if (!inside) return Refuse(WriteRule::PastEndOfFile);
+void ImageDocument::ReadAfter(const WritePlan& plan, WriteOutcome outcome) {
+  if (outcome != WriteOutcome::Written) {
+    // What the file holds is no longer known: it is read again whole.
+    if (outcome == WriteOutcome::Incomplete) asRead_.Clear();
+    Reload();
+    return;
+  }
+  std::vector<ByteRange> written;
+  for (const PlannedWrite& write : plan) {
+    asRead_.Put(write.offset, write.after.data(), write.after.size());
+    written.push_back({write.offset, write.End()});
+  }
+  // Only what the written bytes can change is read again: the rest of the file is as read,
+  // and so are the game's tables' places, unless the refresh had to read everything.
+  const std::optional<MoveSet> reread = RefreshTables(image_, written);
+  if (!reread || IsReadOnly()) {
+    TakeBytesAsRead();
+    return;
+  }
+  std::vector<ByteRange> spans;
+  for (std::size_t i = 0; i < image_.Moves.size(); ++i) {
+    const ByteRange span = DescriptionSpan(image_.Moves[i]);
+    if (reread->test(i) && span.end > span.begin) spans.push_back(span);
+  }
+  asRead_.Take(image_.RomIn, std::move(spans));
+}
+
+WriteOutcome ImageDocument::Commit(WritePlan plan, bool overwrite, UndoEntry entry) {
+  if (!InsideFile(plan, identity_.size)) return Refuse(WriteRule::PastEndOfFile);
   PrepareBefore(plan);
   if (const std::optional<WriteRule> rule = BrokenRule(plan, overwrite)) return Refuse(*rule);
+  // A rename counts the names that change, known once the plan dropped the others.
+  if (entry.kind == UndoKind::Rename) entry.moves = static_cast<int>(plan.size());
   const WriteOutcome outcome = Execute(plan);
   if (outcome == WriteOutcome::Written && !plan.empty()) {
     entry.plan = std::move(plan);
-    undo_.push_back(std::move(entry));
-    redo_.clear();
+    history_.Add(std::move(entry));
   }
   return outcome;
 }
@@ -356,44 +280,32 @@ WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
   std::optional<ContestClass> effect;
   const MoveClass edited = edit(effect);
 
-  MoveClass& move = image_.Moves[static_cast<std::size_t>(i)];
-  const MoveTexts texts{edited.name != move.name, edited.description != move.description};
+  // The plan is checked against the records as read; the reading after a write replaces
+  // them with what the file holds.
+  const MoveClass& stored = image_.Moves[static_cast<std::size_t>(i)];
+  const TableOffsets& at = image_.Offsets;
+  WritePlan plan;
+  if (edited.name != stored.name) {
+    Add(plan, WritePart::Name, i, EncodeName(at, i, edited.name));
+  }
+  Add(plan, WritePart::BattleData, i, EncodeBattleBytes(at, i, edited));
+  if (edited.description != stored.description) {
+    Add(plan, WritePart::Description, i, EncodeDescription(edited, identity_.size));
+  }
+  Add(plan, WritePart::ContestData, i, EncodeContestBytes(at, i, edited));
+  // Appeal and jam are read as tenths, so rewriting one the user left alone could change
+  // its byte (25 reads as 2 and would be written as 20): each is written only when edited.
+  if (effect && HasContestTables() && edited.contestEffect < kContestEffectCount) {
+    const int e = edited.contestEffect;
+    const ContestClass& storedEffect = image_.ContestEffects[static_cast<std::size_t>(e)];
+    Add(plan, WritePart::ContestEffect, e,
+        EncodeContestEffect(at, e, *effect, effect->appeal != storedEffect.appeal,
+                            effect->jam != storedEffect.jam));
+  }
   UndoEntry entry;
   entry.kind = UndoKind::Save;
   entry.moveName = edited.name;
-  // Memory takes the edit only while the writers run: the plan is checked against the
-  // records as read, and the reading after a write replaces them with what the file holds.
-  const MoveClass stored = move;
-  const bool withEffect =
-      effect && HasContestTables() && edited.contestEffect < kContestEffectCount;
-  ContestClass* effectRecord = withEffect ? &image_.ContestEffects[edited.contestEffect] : nullptr;
-  const std::optional<ContestClass> storedEffect =
-      effectRecord ? std::optional<ContestClass>(*effectRecord) : std::nullopt;
-  move = edited;
-  if (effectRecord) *effectRecord = *effect;
-  WritePlan plan;
-  bool inside = false;
-  {
-    PlanRecorder recorder(image_, identity_.size);
-    if (texts.name) recorder.Record(WritePart::Name, i, [&] { WriteMoveName(image_, i); });
-    recorder.Record(WritePart::BattleData, i, [&] { WriteBattleBytes(image_, i); });
-    if (texts.description) {
-      recorder.Record(WritePart::Description, i, [&] { WriteMoveDesc(image_, i); });
-    }
-    recorder.Record(WritePart::ContestData, i, [&] { WriteContestBytes(image_, i); });
-    // Appeal and jam are read as tenths, so rewriting one the user left alone could change
-    // its byte (25 reads as 2 and would be written as 20): each is written only when edited.
-    if (effectRecord && *effectRecord != *storedEffect) {
-      const bool appeal = effectRecord->appeal != storedEffect->appeal;
-      const bool jam = effectRecord->jam != storedEffect->jam;
-      recorder.Record(WritePart::ContestEffect, edited.contestEffect,
-                      [&] { WriteContestEffect(image_, edited.contestEffect, appeal, jam); });
-    }
-    inside = recorder.Finish(plan);
-  }
-  move = stored;
-  if (effectRecord) *effectRecord = *storedEffect;
-  return Commit(std::move(plan), inside, false, std::move(entry));
+  return Commit(std::move(plan), false, std::move(entry));
 }
 
 WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite) {
@@ -412,113 +324,91 @@ WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite)
     default:
       break;
   }
-  MoveClass& move = image_.Moves[static_cast<std::size_t>(i)];
+  WritePlan plan;
+  Add(plan, WritePart::Pointer, i, EncodePointer(image_.Offsets, i, offset));
   UndoEntry entry;
   entry.kind = UndoKind::Repoint;
-  entry.moveName = move.name;
-  const std::int32_t stored = move.descOffset;
-  move.descOffset = static_cast<std::int32_t>(offset);
-  WritePlan plan;
-  bool inside = false;
-  {
-    PlanRecorder recorder(image_, identity_.size);
-    recorder.Record(WritePart::Pointer, i, [&] { WriteDescPointer(image_, i); });
-    inside = recorder.Finish(plan);
-  }
-  move.descOffset = stored;
-  return Commit(std::move(plan), inside, overwrite, std::move(entry));
+  entry.moveName = image_.Moves[static_cast<std::size_t>(i)].name;
+  return Commit(std::move(plan), overwrite, std::move(entry));
 }
 
 WriteOutcome ImageDocument::RenameAll(NameCase mode) {
   if (!IsOpen()) return Execute({});
-  const MoveTable stored = image_.Moves;
   WritePlan plan;
-  bool inside = false;
-  {
-    PlanRecorder recorder(image_, identity_.size);
-    for (int i = 0; i < kMoveCount; ++i) {
-      std::string& name = image_.Moves[static_cast<std::size_t>(i)].name;
-      name = ChangeCase(name, mode);
-      recorder.Record(WritePart::Name, i, [&] { WriteMoveName(image_, i); });
-    }
-    inside = recorder.Finish(plan);
+  for (int i = 0; i < kMoveCount; ++i) {
+    const std::string& name = image_.Moves[static_cast<std::size_t>(i)].name;
+    Add(plan, WritePart::Name, i, EncodeName(image_.Offsets, i, ChangeCase(name, mode)));
   }
-  image_.Moves = stored;
   UndoEntry entry;
   entry.kind = UndoKind::Rename;
-  std::vector<int> renamed;
-  for (const PlannedWrite& write : plan) renamed.push_back(write.index);
-  entry.moves = static_cast<int>(renamed.size());
-  const WriteOutcome outcome = Commit(std::move(plan), inside, false, std::move(entry));
-  // The count is of the names that changed, known once the plan dropped the others.
-  if (outcome == WriteOutcome::Written && !undo_.empty()) {
-    undo_.back().moves = static_cast<int>(undo_.back().plan.size());
-  }
-  return outcome;
+  return Commit(std::move(plan), false, std::move(entry));
 }
 
 WriteOutcome ImageDocument::Undo() {
-  return Step(undo_, redo_, true);
+  return Step(true);
 }
 
 WriteOutcome ImageDocument::Redo() {
-  return Step(redo_, undo_, false);
+  return Step(false);
 }
 
-WriteOutcome ImageDocument::Step(std::vector<UndoEntry>& from, std::vector<UndoEntry>& to,
-                                 bool undo) {
-  if (!IsOpen() || from.empty()) return Execute({});
+WriteOutcome ImageDocument::Step(bool undo) {
+  if (!IsOpen() || (undo ? !CanUndo() : !CanRedo())) return Execute({});
   // The file must hold what the entry left there (undo) or what it replaced (redo): nothing is
   // undone over another program's change.
-  const WritePlan plan = undo ? Reversed(from.back().plan) : from.back().plan;
-  const WriteOutcome outcome = Execute(plan);
-  if (outcome == WriteOutcome::Written) {
-    to.push_back(std::move(from.back()));
-    from.pop_back();
-  }
+  const WriteOutcome outcome = Execute(undo ? history_.UndoPlan() : history_.RedoPlan());
+  if (outcome == WriteOutcome::Written) undo ? history_.Undone() : history_.Redone();
   return outcome;
 }
 
-void ImageDocument::RecordImport(PlanRecorder& recorder, const ImportPlan& plan) {
+WritePlan ImageDocument::ImportWrites(const ImportPlan& plan) const {
+  const TableOffsets& at = image_.Offsets;
+  const MoveTable& moves = plan.moves;
+  const auto move = [&moves](int i) -> const MoveClass& {
+    return moves[static_cast<std::size_t>(i)];
+  };
+  WritePlan writes;
   for (const MoveChange& change : plan.moveChanges) {
     if (change.repoint) {
-      recorder.Record(WritePart::Pointer, change.index,
-                      [&] { WriteDescPointer(image_, change.index); });
+      Add(writes, WritePart::Pointer, change.index,
+          EncodePointer(at, change.index,
+                        static_cast<std::uint32_t>(move(change.index).descOffset)));
     }
   }
   // Part by part across the moves, and descriptions in file order, so that the writes of
   // records that lie side by side (name slots, packed descriptions) follow one another.
   for (const MoveChange& change : plan.moveChanges) {
     if (change.name) {
-      recorder.Record(WritePart::Name, change.index, [&] { WriteMoveName(image_, change.index); });
+      Add(writes, WritePart::Name, change.index,
+          EncodeName(at, change.index, move(change.index).name));
     }
   }
   for (const MoveChange& change : plan.moveChanges) {
     if (change.battle) {
-      recorder.Record(WritePart::BattleData, change.index,
-                      [&] { WriteBattleBytes(image_, change.index); });
+      Add(writes, WritePart::BattleData, change.index,
+          EncodeBattleBytes(at, change.index, move(change.index)));
     }
   }
   std::vector<int> descriptions;
   for (const MoveChange& change : plan.moveChanges) {
     if (change.description) descriptions.push_back(change.index);
   }
-  std::sort(descriptions.begin(), descriptions.end(), [this](int a, int b) {
-    return image_.Moves[static_cast<std::size_t>(a)].descOffset <
-           image_.Moves[static_cast<std::size_t>(b)].descOffset;
-  });
+  std::sort(descriptions.begin(), descriptions.end(),
+            [&move](int a, int b) { return move(a).descOffset < move(b).descOffset; });
   for (const int i : descriptions) {
-    recorder.Record(WritePart::Description, i, [&] { WriteMoveDesc(image_, i); });
+    Add(writes, WritePart::Description, i, EncodeDescription(move(i), identity_.size));
   }
   for (const MoveChange& change : plan.moveChanges) {
     if (change.contest) {
-      recorder.Record(WritePart::ContestData, change.index,
-                      [&] { WriteContestBytes(image_, change.index); });
+      Add(writes, WritePart::ContestData, change.index,
+          EncodeContestBytes(at, change.index, move(change.index)));
     }
   }
   for (const int e : plan.effectChanges) {
-    recorder.Record(WritePart::ContestEffect, e, [&] { WriteContestEffect(image_, e); });
+    Add(writes, WritePart::ContestEffect, e,
+        EncodeContestEffect(at, e, plan.effects[static_cast<std::size_t>(e)]));
   }
+  return writes;
 }
 
 ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode, bool overwrite) {
@@ -535,21 +425,10 @@ ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode,
   outcome.plan = std::move(planning.plan);
   if (outcome.plan.moveChanges.empty() && outcome.plan.effectChanges.empty()) return outcome;
 
-  // Memory takes the plan's tables only while the writers run.
-  WritePlan plan;
-  bool inside = false;
-  std::swap(image_.Moves, outcome.plan.moves);
-  if (HasContestTables()) std::swap(image_.ContestEffects, outcome.plan.effects);
-  {
-    PlanRecorder recorder(image_, identity_.size);
-    RecordImport(recorder, outcome.plan);
-    inside = recorder.Finish(plan);
-  }
-  std::swap(image_.Moves, outcome.plan.moves);
-  if (HasContestTables()) std::swap(image_.ContestEffects, outcome.plan.effects);
+  WritePlan plan = ImportWrites(outcome.plan);
 
   if (mode == ImportMode::DryRun) {
-    if (!inside) {
+    if (!InsideFile(plan, identity_.size)) {
       outcome.write = Refuse(WriteRule::PastEndOfFile);
       return outcome;
     }
@@ -568,7 +447,7 @@ ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode,
   entry.kind = UndoKind::Import;
   entry.moves = outcome.MovesChanged();
   entry.effects = outcome.EffectsChanged();
-  outcome.write = Commit(std::move(plan), inside, overwrite, std::move(entry));
+  outcome.write = Commit(std::move(plan), overwrite, std::move(entry));
   outcome.bytesWritten = report_.bytesChanged;
   return outcome;
 }

@@ -1,18 +1,11 @@
 #pragma once
 // The one open image: its path, the identity of the file as Brastel last read or wrote it,
 // the streams, the offsets, the records and the bytes read where a write may go. Every write
-// to an image (Save, a repoint, the name-case macros, an import, undo, redo) is one
-// transaction:
-// 1. Plan: every range and its bytes, worked out and checked completely (inside the file, a
-//    description only where it may go) before the file is opened for writing.
-// 2. Compare: with the file open for writing, the path must still name the file opened,
-//    unchanged in size and time, and the header and every range must still hold the bytes
-//    read; otherwise nothing is written.
-// 3. Write every range.
-// 4. On a failure, put back the ranges already written, and say what the file now holds when
-//    even that failed.
-// A transaction that completed goes onto the undo list; after any write every table is read
-// again, so that memory equals the file.
+// to an image (Save, a repoint, the name-case macros, an import, undo, redo) is planned here
+// from the records, as bytes at offsets, and checked completely (inside the file, a
+// description only where it may go) before a WriteTransaction opens the file for writing.
+// A transaction that completed goes onto the undo history; after any write what its bytes
+// can change is read again, so that memory equals the file.
 
 #include <cstdint>
 #include <functional>
@@ -24,59 +17,15 @@
 #include "document/DescriptionPlace.h"
 #include "document/TableImport.h"
 #include "document/TableRows.h"
+#include "document/UndoHistory.h"
 #include "document/WritePlan.h"
+#include "document/WriteTransaction.h"
 #include "image/ByteSource.h"
 #include "image/GameImage.h"
 #include "image/ImageLoading.h"
 #include "image/OwnedBytes.h"
 
 namespace brastel {
-
-enum class WriteOutcome {
-  Written,       // every byte reached the file (or nothing needed writing)
-  FileChanged,   // the file is no longer the one opened, or another program changed it
-  NotWritable,   // the file is gone or cannot be opened for writing
-  RolledBack,    // a write failed part-way and every byte written was put back
-  Incomplete,    // a write failed and putting back failed too: LastWrite() says what landed
-  Refused,       // the plan broke a rule (LastWrite().rule): nothing was written
-  BackupFailed,  // the backup before the first write could not be made: nothing was written
-  ReadOnly,      // the tables are not where the row says (IsReadOnly()): nothing is written
-};
-
-// True when the operation left the file as it was.
-inline bool WroteNothing(WriteOutcome outcome) {
-  return outcome != WriteOutcome::Written && outcome != WriteOutcome::Incomplete;
-}
-
-// Why a plan was refused before anything was written.
-enum class WriteRule {
-  PastEndOfFile,  // a range lies at or past the end of the file
-  Header,         // a description inside the cartridge header
-  GameTables,     // a description inside the game's own tables
-  OtherBytes,     // a description over bytes that are not free, without the user's leave
-  TargetPastEnd,  // a pointer to no byte of the file
-};
-
-// What part of a failed write reached the file, read back from it.
-enum class Landing { Written, NotWritten, Partly };
-
-struct PartLanding {
-  WritePart part = WritePart::Name;
-  int index = 0;
-  Landing landing = Landing::NotWritten;
-};
-
-// The last operation's write, beyond its outcome.
-struct WriteReport {
-  WriteOutcome outcome = WriteOutcome::Written;
-  // Bytes whose value changed in the file (a dry run: would change).
-  std::int64_t bytesChanged = 0;
-  // Bytes the write was to put, counted before it began, whatever happened then.
-  std::int64_t bytesPlanned = 0;
-  std::optional<WriteRule> rule;
-  // For Incomplete: each part the write touched, once, in the plan's order.
-  std::vector<PartLanding> landing;
-};
 
 enum class NameCase { Upper, Title, Lower };
 
@@ -95,20 +44,6 @@ struct ImportOutcome {
 
   int MovesChanged() const { return static_cast<int>(plan.moveChanges.size()); }
   int EffectsChanged() const { return static_cast<int>(plan.effectChanges.size()); }
-};
-
-// One completed write on the undo or redo list.
-enum class UndoKind { Save, Repoint, Rename, Import };
-
-struct UndoEntry {
-  UndoKind kind = UndoKind::Save;
-  // Save and Repoint: the move's name as it was shown when the write was made.
-  std::string moveName;
-  // Rename and Import: how many moves, and (Import) contest effects, it changed.
-  int moves = 0;
-  int effects = 0;
-  // The write as it was made: undoing puts `before` back over `after`.
-  WritePlan plan;
 };
 
 class ImageDocument {
@@ -183,11 +118,11 @@ class ImageDocument {
 
   // Undo and redo are transactions too: each goes ahead only while the file holds the bytes
   // the entry wrote (undo) or replaced (redo). Opening or closing an image clears both lists.
-  bool CanUndo() const { return !undo_.empty(); }
-  bool CanRedo() const { return !redo_.empty(); }
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
   // The entry Undo or Redo would take; nullptr when there is none.
-  const UndoEntry* NextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
-  const UndoEntry* NextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
+  const UndoEntry* NextUndo() const { return history_.NextUndo(); }
+  const UndoEntry* NextRedo() const { return history_.NextRedo(); }
   WriteOutcome Undo();
   WriteOutcome Redo();
 
@@ -209,19 +144,19 @@ class ImageDocument {
   void PrepareBefore(WritePlan& plan);
   // The rule the plan breaks; overwrite lets a description go over other bytes.
   std::optional<WriteRule> BrokenRule(const WritePlan& plan, bool overwrite) const;
-  // Steps 2 to 4 of a transaction, the read afterwards, and the report.
+  // Runs the plan as one transaction, reads again what it changed, and reports.
   WriteOutcome Execute(const WritePlan& plan);
+  // Memory equals the file again after a transaction: only what the plan's bytes can change
+  // is read again when they all landed, everything when what the file holds is not known.
+  void ReadAfter(const WritePlan& plan, WriteOutcome outcome);
   WriteOutcome Refuse(WriteRule rule);
-  // Plans, checks and executes, and on success puts entry (with the plan) on the undo list.
-  WriteOutcome Commit(WritePlan plan, bool inside, bool overwrite, UndoEntry entry);
-  bool IsFileUnchanged(const FileIdentity& now) const;
+  // Checks, fills in and executes plan (refused when it reaches past the end of the file),
+  // and on success puts entry (with the plan) on the undo list.
+  WriteOutcome Commit(WritePlan plan, bool overwrite, UndoEntry entry);
   bool MakeBackup(ByteSource& file);
-  // Puts back `before` of the first count ranges; false when any did not land.
-  static bool PutBack(ByteSource& file, const WritePlan& plan, std::size_t count);
-  void ReadBackLanding(const WritePlan& plan);
-  // Records, with the image writers, every write of the plan; memory holds the plan's tables.
-  void RecordImport(class PlanRecorder& recorder, const ImportPlan& plan);
-  WriteOutcome Step(std::vector<UndoEntry>& from, std::vector<UndoEntry>& to, bool undo);
+  // The plan of an import: the ranges of every part the import changes.
+  WritePlan ImportWrites(const ImportPlan& plan) const;
+  WriteOutcome Step(bool undo);
   // The open image as the places for a description are judged in it (an image must be open).
   DescriptionGround Ground();
 
@@ -234,8 +169,7 @@ class ImageDocument {
   BytesAsRead asRead_;
   std::vector<ByteRange> tables_;
   WriteReport report_;
-  std::vector<UndoEntry> undo_;
-  std::vector<UndoEntry> redo_;
+  UndoHistory history_;
   bool keepBackups_ = false;
   bool backupMade_ = false;
   bool waiveBackup_ = false;

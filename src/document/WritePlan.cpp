@@ -1,8 +1,25 @@
 #include "document/WritePlan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brastel {
+
+void Add(WritePlan& plan, WritePart part, int index, std::optional<PlacedBytes> placed) {
+  if (!placed || placed->bytes.empty()) return;
+  PlannedWrite write;
+  write.offset = placed->offset;
+  write.after = std::move(placed->bytes);
+  write.part = part;
+  write.index = index;
+  plan.push_back(std::move(write));
+}
+
+bool InsideFile(const WritePlan& plan, std::int64_t fileSize) {
+  return std::all_of(plan.begin(), plan.end(), [fileSize](const PlannedWrite& write) {
+    return std::int64_t{write.offset} + static_cast<std::int64_t>(write.after.size()) <= fileSize;
+  });
+}
 
 std::int64_t ChangedByteCount(const WritePlan& plan) {
   std::int64_t changed = 0;

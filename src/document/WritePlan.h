@@ -4,7 +4,10 @@
 // that replace them. The same plan, turned around, is its undo.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "image/ImageWriting.h"
 
 namespace brastel {
 
@@ -33,6 +36,14 @@ struct PlannedWrite {
 };
 
 using WritePlan = std::vector<PlannedWrite>;
+
+// Adds the bytes a record encodes to as a range of that record; nothing when it encodes none.
+// Their `before` stays empty until the document fills it with the bytes as read.
+void Add(WritePlan& plan, WritePart part, int index, std::optional<PlacedBytes> placed);
+
+// True when every byte of the plan lies before fileSize: a plan that reaches past the end of
+// the file must not be written at all.
+bool InsideFile(const WritePlan& plan, std::int64_t fileSize);
 
 // How many bytes of the plan differ from what the file holds.
 std::int64_t ChangedByteCount(const WritePlan& plan);

@@ -2,6 +2,7 @@
 
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
+#include "text/TokenString.h"
 
 namespace brastel {
 
@@ -14,73 +15,48 @@ std::uint8_t Tenfold(std::uint8_t value) {
 
 }  // namespace
 
-void WriteMoveName(GameImage& image, int i) {
-  image.RomOut.Seek(image.Offsets.NamesOffset + kNameSlotSize * i);
-  WriteGameString(image.RomOut, image.Moves[i].name, kNameLength);
+PlacedBytes EncodeName(const TableOffsets& at, int i, std::string_view name) {
+  return {at.NamesOffset + static_cast<std::uint32_t>(kNameSlotSize * i),
+          EncodeGameString(name, kNameLength)};
 }
 
-void WriteMoveDesc(GameImage& image, int i) {
-  const MoveClass& move = image.Moves[i];
-  // Such an offset has room -1 and would only put a terminator where the file has no byte.
-  // A description that had room when it was read is written even so: if the file has been
-  // cut short since, its bytes are refused and the save reports that they did not land.
-  if (move.descOffset < 0) return;
-  if (move.room < 0 && move.descOffset >= image.RomOut.FileSize()) return;
-  image.RomOut.Seek(static_cast<std::uint32_t>(move.descOffset));
-  WriteGameString(image.RomOut, move.description, move.room);
+PlacedBytes EncodeBattleBytes(const TableOffsets& at, int i, const MoveClass& move) {
+  return {at.DataOffset + static_cast<std::uint32_t>(kBattleRecordSize * i),
+          {move.effect, move.power, move.type, move.accuracy, move.pp, move.effectAccuracy,
+           move.target, static_cast<std::uint8_t>(move.priority), move.flags.Value()}};
 }
 
-void WriteMove(GameImage& image, int i, MoveTexts texts) {
-  if (texts.name) WriteMoveName(image, i);
-  WriteBattleBytes(image, i);
-  if (texts.description) WriteMoveDesc(image, i);
-  WriteContestBytes(image, i);
-  WriteContestEffect(image, image.Moves[i].contestEffect);
+std::optional<PlacedBytes> EncodeDescription(const MoveClass& move, std::int64_t fileSize) {
+  if (move.descOffset < 0) return std::nullopt;
+  if (move.room < 0 && move.descOffset >= fileSize) return std::nullopt;
+  return PlacedBytes{static_cast<std::uint32_t>(move.descOffset),
+                     EncodeGameString(move.description, move.room)};
 }
 
-void WriteBattleBytes(GameImage& image, int i) {
-  RomOutStream& out = image.RomOut;
-  const MoveClass& move = image.Moves[i];
-  // Bytes 0..8 of the battle-data record; 9..11 are not the editor's to change.
-  out.Seek(image.Offsets.DataOffset + kBattleRecordSize * i);
-  out.Put(move.effect);
-  out.Put(move.power);
-  out.Put(move.type);
-  out.Put(move.accuracy);
-  out.Put(move.pp);
-  out.Put(move.effectAccuracy);
-  out.Put(move.target);
-  out.Put(static_cast<std::uint8_t>(move.priority));
-  out.Put(move.flags.Value());
+PlacedBytes EncodePointer(const TableOffsets& at, int i, std::uint32_t target) {
+  PlacedBytes placed{at.DescPointersOffset + static_cast<std::uint32_t>(kPointerSize * i), {}};
+  for (int k = 0; k < kPointerOffsetBytes; ++k) placed.bytes.push_back(ByteOf(target, k));
+  return placed;
 }
 
-void WriteContestBytes(GameImage& image, int i) {
-  if (!image.Offsets.HasContestTables()) return;
-  RomOutStream& out = image.RomOut;
-  const MoveClass& move = image.Moves[i];
-  out.Seek(image.Offsets.ContestDataOffset + kContestRecordSize * i);
-  out.Put(move.contestEffect);
-  out.Put(move.contestType);
+std::optional<PlacedBytes> EncodeContestBytes(const TableOffsets& at, int i,
+                                              const MoveClass& move) {
+  if (!at.HasContestTables()) return std::nullopt;
+  return PlacedBytes{at.ContestDataOffset + static_cast<std::uint32_t>(kContestRecordSize * i),
+                     {move.contestEffect, move.contestType}};
 }
 
-void WriteContestEffect(GameImage& image, int e, bool appeal, bool jam) {
-  if (!image.Offsets.HasContestTables() || e < 0 || e >= kContestEffectCount) return;
-  const ContestClass& effect = image.ContestEffects[static_cast<std::size_t>(e)];
-  RomOutStream& out = image.RomOut;
-  const auto record = image.Offsets.ContestEffectsOffset + kContestEffectRecordSize * e;
-  if (appeal) {
-    out.Seek(record + kAppealByte);
-    out.Put(Tenfold(effect.appeal));
+std::optional<PlacedBytes> EncodeContestEffect(const TableOffsets& at, int e,
+                                               const ContestClass& effect, bool appeal, bool jam) {
+  if (!at.HasContestTables() || e < 0 || e >= kContestEffectCount || (!appeal && !jam)) {
+    return std::nullopt;
   }
-  if (jam) {
-    out.Seek(record + kAppealByte + 1);
-    out.Put(Tenfold(effect.jam));
-  }
-}
-
-void WriteDescPointer(GameImage& image, int i) {
-  WritePointer(image.RomOut, image.Offsets.DescPointersOffset + kPointerSize * i,
-               static_cast<std::uint32_t>(image.Moves[i].descOffset));
+  const auto record = at.ContestEffectsOffset +
+                      static_cast<std::uint32_t>(kContestEffectRecordSize * e) + kAppealByte;
+  PlacedBytes placed{appeal ? record : record + 1, {}};
+  if (appeal) placed.bytes.push_back(Tenfold(effect.appeal));
+  if (jam) placed.bytes.push_back(Tenfold(effect.jam));
+  return placed;
 }
 
 }  // namespace brastel

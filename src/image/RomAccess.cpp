@@ -136,21 +136,6 @@ std::uint8_t ByteOf(std::int64_t value, int n) {
   return static_cast<std::uint8_t>((value >> (8 * n)) & 0xFF);
 }
 
-std::uint32_t ReadPointer(RomInStream& in, std::uint32_t at) {
-  in.Seek(at);
-  std::uint32_t offset = 0;
-  for (int k = 0; k < kPointerSize; ++k) {
-    const auto b = static_cast<std::uint32_t>(in.Get() & 0xFF);
-    if (k < kPointerOffsetBytes) offset |= b << (8 * k);
-  }
-  return offset;
-}
-
-void WritePointer(RomOutStream& out, std::uint32_t at, std::uint32_t offset) {
-  out.Seek(at);
-  for (int k = 0; k < kPointerOffsetBytes; ++k) out.Put(ByteOf(offset, k));
-}
-
 std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n) {
   in.Seek(offset);
   std::string text;

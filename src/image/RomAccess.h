@@ -57,11 +57,6 @@ std::size_t LeadingFfCount(const std::uint8_t* data, std::size_t count);
 // Byte n of value, n = 0 the least significant.
 std::uint8_t ByteOf(std::int64_t value, int n);
 
-// The file offset an image pointer designates: its low three bytes.
-std::uint32_t ReadPointer(RomInStream& in, std::uint32_t at);
-// Rewrites the low three bytes of the pointer at `at`; the fourth stays as stored.
-void WritePointer(RomOutStream& out, std::uint32_t at, std::uint32_t offset);
-
 // At most n game characters from offset, up to the first 0xFF (or the end of the file).
 std::string ReadGameString(RomInStream& in, std::uint32_t offset, int n);
 // The same, through the blocks the cache holds: for reading many strings in one go. RomIn's

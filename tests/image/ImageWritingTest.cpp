@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "TempFile.h"
 #include "image/ImageLoading.h"
@@ -29,10 +31,31 @@ class ImageWritingTest : public ::testing::Test {
     at = image->Offsets;
     before = ReadBytes(path);
   }
+  // Puts every record of move i that a save can write (its name, battle bytes, description,
+  // contest bytes and the record of its contest effect) into the file; false, writing
+  // nothing, when any of them lies at or past the end of the file.
   bool Save(int i) {
-    if (!image->RomOut.Open(path)) return false;
-    WriteMove(*image, i);
-    return image->RomOut.Close();
+    const MoveClass& move = Move(i);
+    Bytes bytes = ReadBytes(path);
+    std::vector<std::optional<PlacedBytes>> records = {
+        EncodeName(at, i, move.name), EncodeBattleBytes(at, i, move),
+        EncodeDescription(move, static_cast<std::int64_t>(bytes.size())),
+        EncodeContestBytes(at, i, move)};
+    if (move.contestEffect < kContestEffectCount) {
+      records.push_back(
+          EncodeContestEffect(at, move.contestEffect, image->ContestEffects[move.contestEffect]));
+    }
+    return Apply(records);
+  }
+  bool Apply(const std::vector<std::optional<PlacedBytes>>& records) {
+    Bytes bytes = ReadBytes(path);
+    for (const std::optional<PlacedBytes>& placed : records) {
+      if (!placed) continue;
+      if (placed->End() > bytes.size()) return false;
+      Place(bytes, placed->offset, placed->bytes);
+    }
+    WriteBytes(path, bytes);
+    return true;
   }
   MoveClass& Move(int i) { return image->Moves[i]; }
 
@@ -155,10 +178,7 @@ TEST_F(ImageWritingTest, NothingIsWrittenAtOrPastTheEndOfTheFile) {
 
 TEST_F(ImageWritingTest, RepointingWritesThreeBytes) {
   Open("BPEF", 0);
-  Move(100).descOffset = 0x123456;
-  ASSERT_TRUE(image->RomOut.Open(path));
-  WriteDescPointer(*image, 100);
-  ASSERT_TRUE(image->RomOut.Close());
+  ASSERT_TRUE(Apply({EncodePointer(at, 100, 0x123456)}));
   Bytes expected = before;
   Place(expected, at.DescPointersOffset + 4 * 100, {0x56, 0x34, 0x12});
   EXPECT_TRUE(ReadBytes(path) == expected);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "TempFile.h"
+#include "image/ImageWriting.h"
 #include "image/RomAccess.h"
 
 namespace brastel {
@@ -134,23 +135,13 @@ TEST(ByteOfTest, Bytes) {
   for (const Case& c : cases) EXPECT_EQ(ByteOf(c.value, c.n), c.byte) << c.value << " " << c.n;
 }
 
-TEST(PointerTest, ReadsLowThreeBytesAndRewritesOnlyThem) {
-  TempDir dir;
-  const std::string path = dir.File("pointers.gba");
-  const Bytes original = {0x00, 0x00, 0x56, 0x34, 0x12, 0x08, 0x99, 0x99};
-  WriteBytes(path, original);
-  RomInStream in;
-  ASSERT_TRUE(in.Open(path));
-  EXPECT_EQ(ReadPointer(in, 2), 0x123456u);
-  // The fourth byte would be past the end of the file: missing bytes read as 0xFF.
-  EXPECT_EQ(ReadPointer(in, 6), 0xFF9999u);
-
-  RomOutStream out;
-  ASSERT_TRUE(out.Open(path));
-  WritePointer(out, 2, 0xABCDEF);
-  ASSERT_TRUE(out.Close());
-  EXPECT_EQ(ReadBytes(path), (Bytes{0x00, 0x00, 0xEF, 0xCD, 0xAB, 0x08, 0x99, 0x99}));
-  EXPECT_EQ(ReadPointer(in, 2), 0xABCDEFu);
+TEST(PointerTest, EncodesTheLowThreeBytesOnly) {
+  TableOffsets at;
+  at.DescPointersOffset = 2;
+  // The fourth byte (0x08 in the games) is not among the bytes: it stays as stored.
+  const PlacedBytes placed = EncodePointer(at, 1, 0xABCDEF);
+  EXPECT_EQ(placed.offset, 6u);
+  EXPECT_EQ(placed.bytes, (Bytes{0xEF, 0xCD, 0xAB}));
 }
 
 TEST(GameStringTest, Reading) {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "window/BrastelEditor.h"
-#include "testing/ScriptedUserPort.h"
-#include "testing/FaultInjectingFiles.h"
 #include "image/ImageWriting.h"
 #include "image/SupportedGames.h"
+#include "testing/FaultInjectingFiles.h"
+#include "testing/ScriptedUserPort.h"
+#include "window/BrastelEditor.h"
 
 namespace brastel::testing {
 
@@ -70,6 +70,12 @@ std::string Describe(const ShownMove& shown);
 
 // What a fresh editor shows of move row of the file at path.
 ShownMove ShownAfterReopen(const std::string& path, int row);
+
+// Which texts of a move a save rewrites: only those that were edited.
+struct MoveTexts {
+  bool name = true;
+  bool description = true;
+};
 
 // The bytes each write operation may change; a save rewrites only the texts that were edited.
 Ranges SaveRanges(const GameImage& rom, int i, int selectedEffect, std::int64_t fileSize,

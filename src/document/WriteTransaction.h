@@ -1,0 +1,105 @@
+#pragma once
+// One write into the open image, once its plan is made and checked: the steps between "the
+// plan may go" and "this is what the file holds now".
+// 1. Compare: with the file open for writing, the path must still name the file opened,
+//    unchanged in size and time, and the header and every range must still hold the bytes
+//    read; otherwise nothing is written.
+// 2. Back up, when the document asks for it.
+// 3. Write every range.
+// 4. On a failure, put back the ranges already written, and read back what the file now
+//    holds when even that failed.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/BytesAsRead.h"
+#include "document/WritePlan.h"
+#include "image/ByteSource.h"
+
+namespace brastel {
+
+enum class WriteOutcome {
+  Written,       // every byte reached the file (or nothing needed writing)
+  FileChanged,   // the file is no longer the one opened, or another program changed it
+  NotWritable,   // the file is gone or cannot be opened for writing
+  RolledBack,    // a write failed part-way and every byte written was put back
+  Incomplete,    // a write failed and putting back failed too: LastWrite() says what landed
+  Refused,       // the plan broke a rule (LastWrite().rule): nothing was written
+  BackupFailed,  // the backup before the first write could not be made: nothing was written
+  ReadOnly,      // the tables are not where the row says (IsReadOnly()): nothing is written
+};
+
+// True when the operation left the file as it was.
+inline bool WroteNothing(WriteOutcome outcome) {
+  return outcome != WriteOutcome::Written && outcome != WriteOutcome::Incomplete;
+}
+
+// Why a plan was refused before anything was written.
+enum class WriteRule {
+  PastEndOfFile,  // a range lies at or past the end of the file
+  Header,         // a description inside the cartridge header
+  GameTables,     // a description inside the game's own tables
+  OtherBytes,     // a description over bytes that are not free, without the user's leave
+  TargetPastEnd,  // a pointer to no byte of the file
+};
+
+// What part of a failed write reached the file, read back from it.
+enum class Landing { Written, NotWritten, Partly };
+
+struct PartLanding {
+  WritePart part = WritePart::Name;
+  int index = 0;
+  Landing landing = Landing::NotWritten;
+};
+
+// The last operation's write, beyond its outcome.
+struct WriteReport {
+  WriteOutcome outcome = WriteOutcome::Written;
+  // Bytes whose value changed in the file (a dry run: would change).
+  std::int64_t bytesChanged = 0;
+  // Bytes the write was to put, counted before it began, whatever happened then.
+  std::int64_t bytesPlanned = 0;
+  std::optional<WriteRule> rule;
+  // For Incomplete: each part the write touched, once, in the plan's order.
+  std::vector<PartLanding> landing;
+};
+
+class WriteTransaction {
+ public:
+  // The file at path as the document last read or wrote it: its identity and the bytes it
+  // held where a write may go.
+  WriteTransaction(ImageFiles& files, const std::string& path, const FileIdentity& identity,
+                   const BytesAsRead& asRead)
+      : files_(files), path_(path), identity_(identity), asRead_(asRead) {}
+
+  // Called once the file was found unchanged, before its first byte is written, with the
+  // file open for writing; false refuses the write with BackupFailed.
+  using Backup = std::function<bool(ByteSource& file)>;
+  // Steps 1 to 4 for a plan whose every range has its `before`.
+  WriteOutcome Run(const WritePlan& plan, const Backup& backup);
+
+  // The file's identity once Run is over: its new size and time while the path still names
+  // the same file, the identity given otherwise.
+  const FileIdentity& Identity() const { return identity_; }
+  // For Incomplete: each part of the plan, once, and what of it reached the file.
+  const std::vector<PartLanding>& Landings() const { return landings_; }
+
+ private:
+  bool IsUnchanged(const FileIdentity& now) const;
+  // Whether the open file holds the header and every range's `before`.
+  bool HoldsWhatWasRead(ByteSource& file, const WritePlan& plan) const;
+  // Puts back `before` of the first count ranges; false when any did not land.
+  static bool PutBack(ByteSource& file, const WritePlan& plan, std::size_t count);
+  void ReadBackLandings(const WritePlan& plan);
+
+  ImageFiles& files_;
+  const std::string& path_;
+  FileIdentity identity_;
+  const BytesAsRead& asRead_;
+  std::vector<PartLanding> landings_;
+};
+
+}  // namespace brastel
