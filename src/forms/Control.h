@@ -42,6 +42,9 @@ enum class ControlKind {
 };
 
 using NotifyEvent = std::function<void()>;
+// A key pressed while the control has the focus; the handler may set the key code to 0 to
+// stop it there.
+using KeyEvent = std::function<void(int& key)>;
 
 class Control {
  public:
@@ -95,6 +98,10 @@ class Control {
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool value) { showHint_ = value; }
 
+  // Runs for the keys the form hands to the focused control (Enter, Escape), after the form's
+  // own preview and before Enter presses a button.
+  KeyEvent OnKeyDown;
+
  protected:
   // Tells the form's observer that something the user can see has changed.
   void Changed();
@@ -130,6 +137,8 @@ class Label : public Control {
   ~Label() override;
   Alignment alignment = Alignment::Left;
   bool autoSize = true;
+  // A caption longer than the label is wide goes on over more lines, broken between words.
+  bool wordWrap = false;
 
   // The control this label names, which assistive technology then calls by this caption
   // (the window system's own label relation, where it has one). A label may name a label

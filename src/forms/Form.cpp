@@ -91,6 +91,10 @@ void Form::UserKey(int key) {
   if (!application_.AcceptsInput(*this)) return;
   application_.UserEvent([this, key]() mutable {
     if (keyPreview && OnKeyDown) OnKeyDown(key);
+    if (key != 0 && activeControl_ != nullptr && activeControl_->Usable() &&
+        activeControl_->OnKeyDown) {
+      activeControl_->OnKeyDown(key);
+    }
     if (key != kKeyEnter) return;
     // Enter presses the button that has the focus, as Space would; elsewhere the default one.
     if (auto* focused = dynamic_cast<Button*>(activeControl_);

@@ -102,8 +102,9 @@ class Form {
   Control* ActiveControl() const { return activeControl_; }
   void SetActiveControl(Control* control);
 
-  // A key pressed in the form: the form sees it first when keyPreview is on; Enter then
-  // presses the focused button, or the default button when no button has the focus.
+  // A key pressed in the form: the form sees it first when keyPreview is on, then the
+  // focused control; Enter then presses the focused button, or the default button when no
+  // button has the focus.
   void UserKey(int key);
   // Runs the menu item whose shortcut this is, when it can be reached; false when none has it.
   bool UserShortcut(const std::string& shortcut);

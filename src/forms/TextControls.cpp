@@ -25,6 +25,7 @@ void TextControl::SetText(const std::string& value) {
   if (text_ == value) return;
   text_ = value;
   caret_ = static_cast<int>(text_.size());
+  selectionLength_ = 0;
   Changed();
   if (OnChange) OnChange();
 }
@@ -33,6 +34,7 @@ void TextControl::ClearSilently() {
   if (text_.empty()) return;
   text_.clear();
   caret_ = 0;
+  selectionLength_ = 0;
   Changed();
 }
 
@@ -79,16 +81,30 @@ void TextControl::UserReplace(int position, int count, const std::string& insert
   const int caret = position + static_cast<int>(typed.size());
   if (changed == text_) {
     caret_ = caret;
+    selectionLength_ = 0;
     if (cut && OnRefuse) Owner().App().UserEvent([this] { OnRefuse(); });
     return;
   }
   Owner().App().UserEvent([&] {
     text_ = std::move(changed);
     caret_ = caret;
+    selectionLength_ = 0;
     Changed();
     if (OnChange) OnChange();
     if (cut && OnRefuse) OnRefuse();
   });
+}
+
+void TextControl::UserSelect(int position, int count) {
+  const int length = static_cast<int>(text_.size());
+  caret_ = std::clamp(position, 0, length);
+  selectionLength_ = std::clamp(count, 0, length - caret_);
+}
+
+void TextControl::UserTypeAtCaret(const std::string& characters) {
+  for (char c : characters) {
+    UserReplace(caret_, selectionLength_, std::string(1, c));
+  }
 }
 
 void TextControl::UserType(const std::string& characters) {

@@ -34,8 +34,12 @@ class TextControl : public Control {
   const std::string& AcceptedCharacters() const { return accepted_; }
   void SetAcceptedCharacters(std::string characters) { accepted_ = std::move(characters); }
 
-  // The caret, counted from 0; the user's operations act at it.
+  // The caret, counted from 0; the user's operations act at it. With characters selected it
+  // stands at the start of the selection, SelectionLength long.
   int CaretPosition() const { return caret_; }
+  int SelectionLength() const { return selectionLength_; }
+  // The user moves the caret or selects: count characters from position (from 0).
+  void UserSelect(int position, int count);
 
   // What the user does, each as one change of the text. The replacement of `count`
   // characters from `position` (from 0) by `inserted` is the one operation every edit is
@@ -47,6 +51,8 @@ class TextControl : public Control {
   void UserErase(int position, int count);        // position from 1
   void UserBackspace(int times);
   void UserClear();
+  // Typed over the selection, or at the caret when nothing is selected.
+  void UserTypeAtCaret(const std::string& characters);
 
   NotifyEvent OnChange;
   // Runs when MaxLength refused some or all of what the user typed or pasted, after OnChange
@@ -64,6 +70,7 @@ class TextControl : public Control {
   CharCase charCase_ = CharCase::Normal;
   std::string accepted_;
   int caret_ = 0;
+  int selectionLength_ = 0;
 };
 
 class Edit : public TextControl {

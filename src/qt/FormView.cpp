@@ -73,6 +73,7 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
           (model.alignment == forms::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
           Qt::AlignTop);
       label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(model.wordWrap);
       return label;
     }
     case forms::ControlKind::GroupBox:

@@ -114,7 +114,8 @@ class FormView : public QObject, public forms::FormObserver {
   // Qt moved the keyboard focus to now (of any window): the model learns it when now draws
   // one of this form's controls.
   void UserFocused(QWidget* now);
-  void UserKey(int key);
+  // A key pressed in watched, one of the form's widgets.
+  void UserKey(int key, QObject* watched);
   void UserClosed(bool isMainWindow);
 
   forms::Form& form_;

@@ -1,12 +1,17 @@
 // What Qt tells the form's window and widgets that the model must hear first: Enter and
-// Escape, files dragged over and dropped, and the window moved or resized.
+// Escape (with the caret of the field they were pressed in), files dragged over and dropped,
+// and the window moved or resized.
 
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,12 +91,48 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  UserKey(key);
+  UserKey(key, watched);
   return true;
 }
 
-void FormView::UserKey(int key) {
+void FormView::UserKey(int key, QObject* watched) {
+  // A field that acts on a key (Enter typing a character) acts where the user's caret is,
+  // and the caret is left after what it did.
+  TextBinding* field = nullptr;
+  for (auto& [model, binding] : texts_) {
+    if ((binding.line != nullptr && binding.line == watched) ||
+        (binding.memo != nullptr && binding.memo == watched)) {
+      field = &binding;
+    }
+  }
+  if (field != nullptr) {
+    int start = 0;
+    int length = 0;
+    if (field->line != nullptr) {
+      const bool selected = field->line->hasSelectedText();
+      start = selected ? field->line->selectionStart() : field->line->cursorPosition();
+      length = selected ? static_cast<int>(field->line->selectedText().size()) : 0;
+    } else {
+      const QTextCursor cursor = field->memo->textCursor();
+      start = cursor.selectionStart();
+      length = cursor.selectionEnd() - cursor.selectionStart();
+    }
+    field->model->UserSelect(start, length);
+  }
+  const std::string before = field != nullptr ? field->model->Text() : std::string();
   form_.UserKey(key);
+  if (field == nullptr || field->model->Text() == before) return;
+  ++syncing_;
+  const int caret = field->model->CaretPosition();
+  if (field->line != nullptr) {
+    field->line->setCursorPosition(caret);
+  } else {
+    QTextCursor cursor = field->memo->textCursor();
+    cursor.setPosition(
+        std::clamp(caret, 0, static_cast<int>(field->memo->document()->characterCount() - 1)));
+    field->memo->setTextCursor(cursor);
+  }
+  --syncing_;
 }
 
 }  // namespace brastel::qt

@@ -12,7 +12,15 @@ struct Tip {
 };
 
 // What a ROM hacker wants to know before changing the value: what the game does with it.
-const std::array<Tip, 25> kTips{{
+const std::array<Tip, 26> kTips{{
+    {"FindMoveEdit",
+     "A piece of a move's name, in any case, or its number: Enter or F3 finds the next, "
+     "Shift+F3 the previous, Escape goes back to the list",
+     "Un morceau du nom d'une capacit\xE9, en toute casse, ou son num\xE9ro : Entr\xE9"
+     "e ou F3 trouve la suivante, Maj+F3 la pr\xE9"
+     "c\xE9"
+     "dente, \xC9"
+     "chap revient \xE0 la liste"},
     {"MoveListBox", "The moves in the order of the game's move numbers",
      "Les capacit\xE9s dans l'ordre de leurs num\xE9ros dans le jeu"},
     {"MoveNumberLabel", "The game's number of this move (TACKLE is 33)",

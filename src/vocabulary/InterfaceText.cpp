@@ -102,6 +102,15 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::JamLabel, " Jam", " Jam"},
     // Spoken only: the move list has no caption on the screen.
     {TextId::MoveList, "Moves", "Capacit\xE9s"},
+    {TextId::FindMove, "&Find Move", "&Chercher une capacit\xE9"},
+    {TextId::FindNext, "Find &Next", "Chercher la &suivante"},
+    {TextId::FindPrevious, "Find &Previous",
+     "Chercher la &pr\xE9"
+     "c\xE9"
+     "dente"},
+    {TextId::FindMoveLabel, "Find:", "Chercher :"},
+    {TextId::NoMoveMatches, "No move matches \"{1}\".",
+     "Aucune capacit\xE9 ne correspond \xE0 \xAB {1} \xBB."},
     {TextId::RoomAtOffset, "Room at this offset: {1} characters",
      "Place \xE0 cette adresse : {1} caract\xE8res"},
     {TextId::UsedBy, "Used by {1}", "Utilis\xE9 par {1}"},

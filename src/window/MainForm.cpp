@@ -34,10 +34,12 @@ void TMainForm::ShowAttention(const std::string& text) {
 // --- enabling -------------------------------------------------------------------------
 
 void TMainForm::SetImageCommandsEnabledTo(bool value) {
-  for (forms::MenuItem* item :
-       {Save1, Close1, NextMove1, PreviousMove1, Macros1, ExportMoves1, ImportMoves1}) {
+  for (forms::MenuItem* item : {Save1, Close1, NextMove1, PreviousMove1, Macros1, ExportMoves1,
+                                ImportMoves1, FindMove1, FindNext1, FindPrevious1}) {
     item->SetEnabled(value);
   }
+  // Finding a move is moving between moves, which a read-only image allows too.
+  FindMoveEdit->SetEnabled(value);
 }
 
 void TMainForm::SetNormalDataAndDescDataObjectsEnabledTo(bool value) {
@@ -84,6 +86,9 @@ void TMainForm::SetMenuCaptions() {
       {ImportMoves1, TextId::ImportMoves},
       {Exit1, TextId::Exit},
       {Edit1, TextId::Edit},
+      {FindMove1, TextId::FindMove},
+      {FindNext1, TextId::FindNext},
+      {FindPrevious1, TextId::FindPrevious},
       {Tools1, TextId::Tools},
       {NextMove1, TextId::NextMove},
       {PreviousMove1, TextId::PreviousMove},
@@ -108,6 +113,7 @@ void TMainForm::SetMenuCaptions() {
 
 void TMainForm::SetLabelCaptions() {
   const std::pair<forms::Control*, TextId> captions[] = {
+      {FindMoveLabel, TextId::FindMoveLabel},
       {NormalDataGroupBox, TextId::NormalData},
       {NameLabel, TextId::NameLabel},
       {TypeLabel, TextId::TypeLabel},

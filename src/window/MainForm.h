@@ -56,6 +56,12 @@ class TMainForm : public forms::Form {
   // Captions say what they would undo or redo ("Undo Save of TACKLE").
   forms::MenuItem* Undo1 = nullptr;
   forms::MenuItem* Redo1 = nullptr;
+  forms::MenuItem* N9 = nullptr;
+  // Ctrl+F: the keyboard to the find field; F3 and Shift+F3: the next and the previous move
+  // that the field's text finds.
+  forms::MenuItem* FindMove1 = nullptr;
+  forms::MenuItem* FindNext1 = nullptr;
+  forms::MenuItem* FindPrevious1 = nullptr;
   forms::MenuItem* Tools1 = nullptr;
   forms::MenuItem* NextMove1 = nullptr;
   forms::MenuItem* PreviousMove1 = nullptr;
@@ -80,6 +86,9 @@ class TMainForm : public forms::Form {
   forms::MenuItem* N4 = nullptr;
   forms::MenuItem* About1 = nullptr;
 
+  forms::Label* FindMoveLabel = nullptr;
+  // A piece of a move's name, in any case, or its number: the move is selected as it is typed.
+  forms::Edit* FindMoveEdit = nullptr;
   forms::ListBox* MoveListBox = nullptr;
   forms::GroupBox* NormalDataGroupBox = nullptr;
   forms::GroupBox* ContestDataGroupBox = nullptr;
@@ -171,6 +180,12 @@ class TMainForm : public forms::Form {
   // Reads a CSV or JSON table, shows what it would change and, once the user agrees, writes it.
   void ImportMoves1Click();
   void Exit1Click();
+  void FindMove1Click();
+  void FindNext1Click() { FindMoveFrom(MoveListBox->ItemIndex() + 1, 1); }
+  void FindPrevious1Click() { FindMoveFrom(MoveListBox->ItemIndex() - 1, -1); }
+  void FindMoveEditChange() { FindMoveFrom(0, 1); }
+  // Enter finds the next move, Escape gives the keyboard back to the list.
+  void FindMoveEditKeyDown(int& key);
   void NextMove1Click() { SelectNeighbourMove(1); }
   void PreviousMove1Click() { SelectNeighbourMove(-1); }
   void Uppercase1Click() { ChangeNamesCase(NameCase::Upper); }
@@ -270,6 +285,11 @@ class TMainForm : public forms::Form {
   void SetFieldTips();
   // The row `step` rows away, chosen as a click on it chooses it; nothing past either end.
   void SelectNeighbourMove(int step);
+  // Row chosen as a click on it chooses it, the keyboard staying where it is.
+  void SelectMoveAsClicked(int row);
+  // The first move that the find field's text finds, from row on in the direction of step
+  // and round past the end, chosen as a click on it; the status bar says when none is.
+  void FindMoveFrom(int row, int step);
   // Empties and disables everything an open image filled and enabled.
   void ShowNoImage();
   // The contest effect selected in the list, when it is one of the 48.

@@ -61,6 +61,14 @@ void TMainForm::CreateComponents() {
   Redo1->shortcut = "Ctrl+Y";
   Redo1->alternateShortcut = "Ctrl+Shift+Z";
   Redo1->SetEnabled(false);
+  N9 = item(*Edit1, "N9", "-");
+  FindMove1 = item(*Edit1, "FindMove1", "&Find Move");
+  FindMove1->shortcut = "Ctrl+F";
+  FindNext1 = item(*Edit1, "FindNext1", "Find &Next");
+  FindNext1->shortcut = "F3";
+  FindPrevious1 = item(*Edit1, "FindPrevious1", "Find &Previous");
+  FindPrevious1->shortcut = "Shift+F3";
+  for (forms::MenuItem* find : {FindMove1, FindNext1, FindPrevious1}) find->SetEnabled(false);
   Tools1 = item(menu, "Tools1", "&Tools");
   NextMove1 = item(*Tools1, "NextMove1", "&Next Move");
   NextMove1->shortcut = "Ctrl+PgDown";
@@ -98,14 +106,19 @@ void TMainForm::CreateComponents() {
   N4 = item(*Help1, "N4", "-");
   About1 = item(*Help1, "About1", "&About");
 
-  MoveListBox = &Add<forms::ListBox>("MoveListBox", nullptr, Bounds{8, 8, 130, 349}, 0);
+  // Right-aligned against the field, so that either language's caption fits before it.
+  FindMoveLabel = &Add<forms::Label>("FindMoveLabel", nullptr, Bounds{8, 12, 50, 13});
+  FindMoveLabel->SetCaption("Find:");
+  FindMoveLabel->alignment = forms::Alignment::Right;
+  FindMoveEdit = &Add<forms::Edit>("FindMoveEdit", nullptr, Bounds{60, 8, 78, 21}, 0);
+  MoveListBox = &Add<forms::ListBox>("MoveListBox", nullptr, Bounds{8, 35, 130, 322}, 1);
   MoveListBox->itemHeight = 13;
   NormalDataGroupBox =
-      &Add<forms::GroupBox>("NormalDataGroupBox", nullptr, Bounds{144, 8, 248, 337}, 1);
+      &Add<forms::GroupBox>("NormalDataGroupBox", nullptr, Bounds{144, 8, 248, 337}, 2);
   ContestDataGroupBox =
-      &Add<forms::GroupBox>("ContestDataGroupBox", nullptr, Bounds{398, 162, 248, 195}, 3);
+      &Add<forms::GroupBox>("ContestDataGroupBox", nullptr, Bounds{398, 162, 248, 195}, 4);
   DescDataGroupBox =
-      &Add<forms::GroupBox>("DescDataGroupBox", nullptr, Bounds{398, 8, 248, 148}, 2);
+      &Add<forms::GroupBox>("DescDataGroupBox", nullptr, Bounds{398, 8, 248, 148}, 3);
   NormalDataGroupBox->SetCaption("Normal Data");
   ContestDataGroupBox->SetCaption("Contest Data");
   DescDataGroupBox->SetCaption("Description Data");
@@ -235,6 +248,7 @@ void TMainForm::CreateComponents() {
 
   // Each caption names the field under it, for assistive technology and the access keys.
   const std::pair<forms::Label*, forms::Control*> namings[] = {
+      {FindMoveLabel, FindMoveEdit},
       {NameLabel, NameEdit},
       {TypeLabel, TypeComboBox},
       {PowerLabel, PowerEdit},
@@ -287,6 +301,11 @@ void TMainForm::ConnectHandlers() {
   KeepBackup1->OnClick = [this] { KeepBackup1Click(); };
   Undo1->OnClick = [this] { Undo1Click(); };
   Redo1->OnClick = [this] { Redo1Click(); };
+  FindMove1->OnClick = [this] { FindMove1Click(); };
+  FindNext1->OnClick = [this] { FindNext1Click(); };
+  FindPrevious1->OnClick = [this] { FindPrevious1Click(); };
+  FindMoveEdit->OnChange = [this] { FindMoveEditChange(); };
+  FindMoveEdit->OnKeyDown = [this](int& key) { FindMoveEditKeyDown(key); };
   Close1->OnClick = [this] { Close1Click(); };
   Save1->OnClick = [this] { Save1Click(); };
   NextMove1->OnClick = [this] { NextMove1Click(); };

@@ -81,6 +81,10 @@ void TMainForm::ShowMoveList(int row) {
 void TMainForm::SelectNeighbourMove(int step) {
   const int row = MoveListBox->ItemIndex() + step;
   if (row < 0 || row >= MoveListBox->ItemCount()) return;
+  SelectMoveAsClicked(row);
+}
+
+void TMainForm::SelectMoveAsClicked(int row) {
   // The path of a click on that row, so that whatever a click does to unsaved edits happens
   // here too; but this is a command, not a click, and the keyboard stays where it is, so
   // that the same field can be worked through move after move.

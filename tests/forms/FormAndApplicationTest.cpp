@@ -87,6 +87,37 @@ TEST_F(FormAndApplicationTest, KeyPreviewLetsTheFormStopAKey) {
   EXPECT_EQ(oks, 0);
 }
 
+// The form's preview first, then the focused control, then the default button.
+TEST_F(FormAndApplicationTest, TheFocusedControlSeesAKeyAfterThePreviewAndMayStopIt) {
+  Edit& edit = dialog.Add<Edit>("Edit", nullptr, Bounds{}, 0);
+  Edit& other = dialog.Add<Edit>("Other", nullptr, Bounds{}, 1);
+  Button& ok = dialog.Add<Button>("OK", nullptr, Bounds{}, 2);
+  ok.isDefault = true;
+  std::string seen;
+  ok.OnClick = [&] { seen += "O"; };
+  dialog.keyPreview = true;
+  dialog.OnKeyDown = [&](int& key) {
+    seen += "P";
+    if (key == kKeyEscape) key = 0;
+  };
+  edit.OnKeyDown = [&](int& key) {
+    seen += key == kKeyEnter ? "E" : "?";
+    key = 0;
+  };
+  other.OnKeyDown = [&](int&) { seen += "-"; };
+  dialog.ShowModal();
+
+  edit.UserFocus();
+  dialog.UserKey(kKeyEnter);   // PE: stopped by the field
+  dialog.UserKey(kKeyEscape);  // P: stopped by the preview
+  other.UserFocus();
+  dialog.UserKey(kKeyEnter);  // P-O: the field lets it go on to the button
+  edit.UserFocus();
+  edit.SetEnabled(false);
+  dialog.UserKey(kKeyEnter);  // PO: a disabled field hears nothing
+  EXPECT_EQ(seen, "PEPP-OPO");
+}
+
 TEST_F(FormAndApplicationTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
   Edit& edit = dialog.Add<Edit>("Edit", nullptr, Bounds{}, 0);
   Button& ok = dialog.Add<Button>("OK", nullptr, Bounds{}, 1);

@@ -201,6 +201,29 @@ TEST_F(TextControlsTest, OnRefuseRunsWhenMaxLengthCutsWhatTheUserTypedOrPasted) 
   }
 }
 
+// What a key handler types goes where the user's caret or selection is, under MaxLength.
+TEST_F(TextControlsTest, TypingAtTheCaretReplacesTheSelectionUnderMaxLength) {
+  edit.SetText("abcdef");
+  edit.SetMaxLength(7);
+  edit.UserSelect(2, 0);
+  edit.UserTypeAtCaret("#");
+  EXPECT_EQ(edit.Text(), "ab#cdef");
+  EXPECT_EQ(edit.CaretPosition(), 3);
+  edit.UserTypeAtCaret("#");
+  EXPECT_EQ(edit.Text(), "ab#cdef") << "full: refused";
+  edit.UserSelect(4, 2);
+  EXPECT_EQ(edit.SelectionLength(), 2);
+  edit.UserTypeAtCaret("#");
+  EXPECT_EQ(edit.Text(), "ab#c#f") << "over the selection, which freed its room";
+  EXPECT_EQ(edit.SelectionLength(), 0);
+  // Past the end the caret stands at the end; a selection no longer than the rest.
+  edit.UserSelect(40, 3);
+  EXPECT_EQ(edit.CaretPosition(), 6);
+  EXPECT_EQ(edit.SelectionLength(), 0);
+  edit.UserSelect(5, 9);
+  EXPECT_EQ(edit.SelectionLength(), 1);
+}
+
 TEST_F(TextControlsTest, DisabledFieldTakesNoInput) {
   edit.SetEnabled(false);
   edit.UserType("1");

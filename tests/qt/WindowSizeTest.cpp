@@ -96,7 +96,8 @@ TEST_F(WindowSizeTest, TheDesignedSizeIsTheSmallestAndShowsTheDesign) {
     EXPECT_EQ(Geometry(*control), QRect(place.left, place.top, place.width, place.height))
         << control->Name();
   }
-  EXPECT_EQ(WholeRowsShown(List()), 26);
+  // The find field above the list takes the height of two rows.
+  EXPECT_EQ(WholeRowsShown(List()), 24);
   EXPECT_EQ(Collisions(window), std::vector<std::string>{});
 
   window.Resize(500, 300);
