@@ -1,15 +1,16 @@
 // brastel-tables: the move table of an image on the command line.
 //
 //   brastel-tables dump IMAGE
-//   brastel-tables export IMAGE [--format csv|json] [--separator ,|;|tab] [-o FILE]
+//   brastel-tables export IMAGE [--format csv|json] [--separator comma|semicolon|tab] [-o FILE]
 //   brastel-tables import IMAGE FILE [--dry-run] [--allow-overwrite] [--backup]
 //   brastel-tables diff IMAGE_A IMAGE_B [--format text|csv|markdown|json] [--language en|fr]
-//                       [--separator ,|;|tab]
+//                       [--separator comma|semicolon|tab] [--offsets|--no-offsets]
 //   brastel-tables test-image PATH CODE VERSION
 //
 // Every image is read, and written, through the document, which keeps the write rules.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -29,6 +30,7 @@
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
 #include "testing/StandardTestImage.h"
+#include "text/NearestWord.h"
 #include "text/WholeNumber.h"
 #include "text/Windows1252.h"
 #include "vocabulary/InterfaceText.h"
@@ -103,9 +105,10 @@ int Dump(const std::string& path) {
   return std::cout.flush() ? 0 : kExitUnreadable;
 }
 
-// The separator a --separator option names; "tab" stands for the tab a shell makes hard to type.
+// The separator a --separator option names: by its name, or as itself (a tab only by its name,
+// which a shell makes easier to type).
 char SeparatorOf(const std::string& option) {
-  if (option == ";") return ';';
+  if (option == ";" || option == "semicolon") return ';';
   if (option == "tab") return '\t';
   return ',';
 }
@@ -147,7 +150,20 @@ struct ImportOptions {
   bool backup = false;
 };
 
+// Whether the two arguments of import came the wrong way round: the first is no image of a
+// supported game, the second is one. Said as such, it saves the user from reading that a
+// table is not a Pokémon image.
+bool ImageAndTableSwapped(const std::string& path, const std::string& file) {
+  ImageDocument first;
+  if (first.Open(path).game != nullptr) return false;
+  ImageDocument second;
+  return second.Open(file).game != nullptr;
+}
+
 int Import(const std::string& path, const std::string& file, const ImportOptions& options) {
+  if (ImageAndTableSwapped(path, file)) {
+    return Fail(kExitUsage, "The image comes first: brastel-tables import IMAGE TABLE");
+  }
   ImageDocument document;
   if (const int status = OpenImage(document, path, Unchecked::Refuse)) return status;
   document.KeepBackups(options.backup);
@@ -177,7 +193,7 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
                                         brastel::DiffTables(
                                             {document.Moves(), document.ContestEffects(), contests},
                                             {outcome.plan.moves, outcome.plan.effects, contests}),
-                                        english),
+                                        english, &outcome.plan.moves),
                                     english)
               << "moves to change: " << outcome.MovesChanged() << "\n"
               << "contest effects to change: " << outcome.EffectsChanged() << "\n"
@@ -195,6 +211,7 @@ struct DiffOptions {
   std::string format;
   brastel::InterfaceLanguage language = brastel::InterfaceLanguage::English;
   char separator = ',';
+  bool offsets = true;
 };
 
 int Diff(const std::string& pathA, const std::string& pathB, const DiffOptions& options) {
@@ -209,12 +226,12 @@ int Diff(const std::string& pathA, const std::string& pathB, const DiffOptions& 
   }
   const std::vector<brastel::FieldChange> changes =
       brastel::DiffTables({a.Moves(), a.ContestEffects(), a.HasContestTables()},
-                          {b.Moves(), b.ContestEffects(), b.HasContestTables()});
+                          {b.Moves(), b.ContestEffects(), b.HasContestTables()}, options.offsets);
   if (options.format == "json") {
     std::cout << brastel::DiffJson(changes).dump(2) << "\n";
   } else {
     const std::vector<brastel::ReadableChange> readable =
-        brastel::ReadableChanges(changes, options.language);
+        brastel::ReadableChanges(changes, options.language, &b.Moves());
     if (options.format == "csv") {
       std::cout << brastel::DiffCsv(readable, options.language, options.separator);
     } else if (options.format == "markdown") {
@@ -284,8 +301,10 @@ int Run(int argc, char** argv) {
     return command
         ->add_option("--separator", separator,
                      "what separates the cells of " + what +
-                         ": , (the default), ; (as spreadsheets in many European locales) or tab")
-        ->check(CLI::IsMember({",", ";", "tab"}));
+                         ": comma (the default), semicolon (as spreadsheets in many European "
+                         "locales) or tab; , and ; are taken too")
+        ->type_name("comma|semicolon|tab")
+        ->check(CLI::IsMember({"comma", "semicolon", "tab", ",", ";"}).description(""));
   };
   CLI::Option* exportSeparator = separatorOption(exporting, "a CSV table");
   exporting->add_option("-o,--output", output, "the file to write (default: standard output)");
@@ -312,11 +331,31 @@ int Run(int argc, char** argv) {
   diff->add_option("--language", language, "en (the default) or fr: the names of fields and values")
       ->check(CLI::IsMember({"en", "fr"}));
   CLI::Option* diffSeparator = separatorOption(diff, "the CSV");
+  bool showOffsets = false;
+  bool hideOffsets = false;
+  diff->add_flag("--offsets", showOffsets,
+                 "show where each description lies (the default, except for markdown)");
+  diff->add_flag("--no-offsets", hideOffsets,
+                 "leave out where descriptions lie, so that two revisions of one game compare by "
+                 "what the moves show (the default for markdown)");
 
   CLI::App* testImage = app.add_subcommand("test-image", "Write the standard 16 MiB test image.");
   testImage->add_option("PATH", image, "the file to write")->required();
   testImage->add_option("CODE", code, "four characters of the header")->required();
   testImage->add_option("VERSION", version, "the version byte, 0..255")->required();
+
+  // A first word that names no command is most likely a slip: CLI11 would only say that a
+  // command is required.
+  std::vector<std::string_view> commands;
+  for (const CLI::App* command : app.get_subcommands({})) commands.push_back(command->get_name());
+  if (args.size() > 1 && !args[1].starts_with('-') &&
+      std::find(commands.begin(), commands.end(), args[1]) == commands.end()) {
+    const std::optional<std::string_view> meant = brastel::NearestWord(args[1], commands);
+    return Fail(kExitUsage, "Unknown command " + args[1] +
+                                (meant ? "; did you mean " + std::string(*meant) + "?"
+                                       : "; the commands are dump, export, import, diff and "
+                                         "test-image (brastel-tables --help tells more)."));
+  }
 
   try {
     // CLI11 takes the arguments last first, without the program name.
@@ -333,15 +372,22 @@ int Run(int argc, char** argv) {
   if ((exportSeparator->count() > 0 || diffSeparator->count() > 0) && !csv) {
     return Fail(kExitUsage, "--separator is for --format csv (brastel-tables --help tells more)");
   }
+  if (showOffsets && hideOffsets) {
+    return Fail(
+        kExitUsage,
+        "--offsets and --no-offsets ask opposite things (brastel-tables --help tells more)");
+  }
   if (dump->parsed()) return Dump(image);
   if (exporting->parsed()) return Export(image, format, SeparatorOf(separator), output);
   if (importing->parsed()) return Import(image, file, importOptions);
   if (diff->parsed()) {
+    // A changelog is about what the moves do, not where the game keeps their texts.
+    const bool offsets = showOffsets || (!hideOffsets && format != "markdown");
     return Diff(image, imageB,
                 {format,
                  language == "fr" ? brastel::InterfaceLanguage::French
                                   : brastel::InterfaceLanguage::English,
-                 SeparatorOf(separator)});
+                 SeparatorOf(separator), offsets});
   }
   return TestImage(image, code, version);
 }

@@ -19,7 +19,7 @@ Json ValueJson(const TableValue& value) {
 
 }  // namespace
 
-std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b) {
+std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b, bool offsets) {
   const bool contests = a.contests && b.contests;
   std::vector<FieldChange> changes;
   for (int i = 0; i < kMoveCount; ++i) {
@@ -32,6 +32,7 @@ std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b) {
       const ColumnInfo& field = Column(static_cast<MoveColumn>(c));
       if (field.contest && !contests) continue;
       if (field.kind == CellKind::Shown) continue;
+      if (!offsets && static_cast<MoveColumn>(c) == MoveColumn::DescOffset) continue;
       TableValue old = StoredValue(before, static_cast<MoveColumn>(c));
       TableValue now = StoredValue(after, static_cast<MoveColumn>(c));
       if (old == now) continue;

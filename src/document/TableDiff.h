@@ -33,8 +33,10 @@ struct TableSide {
 
 // The moves' fields in the games' order, in the dump's key order, then the contest effects';
 // the contest fields only when both sides have contest tables. A description's room follows
-// from the bytes after it and is no change of its own.
-std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b);
+// from the bytes after it and is no change of its own. Without offsets, a description's offset
+// is left out too: two revisions of one game keep their descriptions at other places, and
+// compare by what the moves show.
+std::vector<FieldChange> DiffTables(const TableSide& a, const TableSide& b, bool offsets = true);
 
 // {"moves": [{"move", "index", "name", "changes": {field: {"old", "new"}}}],
 //  "contestEffects": [{"index", "changes"}]}

@@ -11,6 +11,7 @@
 #include "text/Csv.h"
 #include "text/TextUtilities.h"
 #include "text/Windows1252.h"
+#include "vocabulary/CountedText.h"
 #include "vocabulary/GameVocabulary.h"
 
 namespace brastel {
@@ -146,10 +147,12 @@ void AddFields(const FieldChange& change, InterfaceLanguage language,
   }
 }
 
-// "move 33 TACKLE", "contest effect 5".
+// "move 33 TACKLE", "contest effect 5 (used by move 10 TACKLE)".
 std::string Subject(const ReadableChange& change, InterfaceLanguage language) {
   if (change.contestEffect) {
-    return InterfaceText(TextId::EffectNumbered, language, {std::to_string(change.index)});
+    const std::string effect =
+        InterfaceText(TextId::EffectNumbered, language, {std::to_string(change.index)});
+    return change.usedBy.empty() ? effect : effect + " " + change.usedBy;
   }
   return InterfaceText(TextId::MoveNamed, language,
                        {std::to_string(MoveNumber(change.index)), change.name});
@@ -191,8 +194,43 @@ std::string Summary(const std::vector<ReadableChange>& changes, InterfaceLanguag
   int moves = 0;
   int effects = 0;
   for (const ReadableChange& change : changes) ++(change.contestEffect ? effects : moves);
-  return InterfaceText(TextId::DiffSummary, language,
-                       {std::to_string(moves), std::to_string(effects)});
+  return InterfaceText(
+      TextId::DiffSummary, language,
+      {CountedText(moves, TextId::CountMoveOne, TextId::CountMoveMany, language),
+       CountedText(effects, TextId::CountEffectOne, TextId::CountEffectMany, language)});
+}
+
+// A changelog names the first few moves that use an effect and counts the rest, so that the
+// line of an effect that half the moves use stays a line.
+constexpr std::size_t kUsersNamed = 3;
+
+// "(used by move 10 TACKLE)", "(used by 40 moves: 1 POUND, 3 DOUBLESLAP, 4 COMET PUNCH and 37
+// more)", "(used by no move)".
+std::string UsedBy(int effect, const MoveTable& moves, InterfaceLanguage language) {
+  std::vector<int> users;
+  for (int i = 0; i < kMoveCount; ++i) {
+    if (moves[static_cast<std::size_t>(i)].contestEffect == effect) users.push_back(i);
+  }
+  const auto named = [&](int i) {
+    return std::to_string(MoveNumber(i)) + " " + moves[static_cast<std::size_t>(i)].name;
+  };
+  if (users.empty()) return InterfaceText(TextId::UsedByNone, language);
+  if (users.size() == 1) return InterfaceText(TextId::UsedByOne, language, {named(users[0])});
+  // Four names take no more room than three and "1 more".
+  const std::size_t shown = users.size() <= kUsersNamed + 1 ? users.size() : kUsersNamed;
+  std::string list;
+  for (std::size_t k = 0; k < shown; ++k) {
+    if (k > 0) list += ", ";
+    list += named(users[k]);
+  }
+  if (shown < users.size()) {
+    list =
+        InterfaceText(TextId::ListAndMore, language, {list, std::to_string(users.size() - shown)});
+  }
+  return InterfaceText(TextId::UsedByMany, language,
+                       {CountedText(static_cast<long long>(users.size()), TextId::CountMoveOne,
+                                    TextId::CountMoveMany, language),
+                        list});
 }
 
 // U+2192, which Windows-1252 has no byte for: it is put into UTF-8 text only.
@@ -213,12 +251,16 @@ std::string MarkdownCell(const std::string& utf8) {
 }  // namespace
 
 std::vector<ReadableChange> ReadableChanges(const std::vector<FieldChange>& changes,
-                                            InterfaceLanguage language) {
+                                            InterfaceLanguage language, const MoveTable* users) {
   std::vector<ReadableChange> readable;
   for (const FieldChange& change : changes) {
     if (readable.empty() || readable.back().contestEffect != change.contestEffect ||
         readable.back().index != change.index) {
-      readable.push_back({change.contestEffect, change.index, Utf8ToWindows1252(change.name), {}});
+      readable.push_back(
+          {change.contestEffect, change.index, Utf8ToWindows1252(change.name), {}, {}});
+      if (change.contestEffect && users != nullptr) {
+        readable.back().usedBy = UsedBy(change.index, *users, language);
+      }
     }
     AddFields(change, language, readable.back().fields);
   }
@@ -313,9 +355,12 @@ std::string DiffMarkdown(const std::vector<ReadableChange>& changes, InterfaceLa
         any = true;
       }
       if (!any) continue;
-      text += "| " + MarkdownCell(utf8(effects ? std::to_string(change.index)
-                                               : std::to_string(MoveNumber(change.index)) + " " +
-                                                     change.name));
+      const std::string effect = change.usedBy.empty()
+                                     ? std::to_string(change.index)
+                                     : std::to_string(change.index) + " " + change.usedBy;
+      text += "| " +
+              MarkdownCell(utf8(
+                  effects ? effect : std::to_string(MoveNumber(change.index)) + " " + change.name));
       for (const std::string& cell : cells) text += " | " + cell;
       text += " |\n";
     }

@@ -33,17 +33,24 @@ struct ReadableChange {
   int index = 0;
   std::string name;  // the move's name in the first table (Windows-1252); empty for an effect
   std::vector<ReadableField> fields;
+  // A contest effect, when the moves were given: the moves that use it, "used by move 10
+  // TACKLE" (Windows-1252), so that a changelog says whom the change reaches.
+  std::string usedBy;
 };
 
+// users: the moves whose contest effects a changed effect is named with (the second table);
+// none: an effect is named by its number only.
 std::vector<ReadableChange> ReadableChanges(const std::vector<FieldChange>& changes,
-                                            InterfaceLanguage language);
+                                            InterfaceLanguage language,
+                                            const MoveTable* users = nullptr);
 
 // "move 33 TACKLE: Power 35 -> 40, Type Normal -> Fire" (Windows-1252), one line per move or
-// contest effect, each ended by a line feed: what the window lists before an import.
+// contest effect ("contest effect 5 (used by move 10 TACKLE): Appeal 0 -> 3"), each ended by a
+// line feed: what the window lists before an import.
 std::string DiffDetailsText(const std::vector<ReadableChange>& changes, InterfaceLanguage language);
 
 // The outputs of `diff`, in UTF-8: the lines of DiffDetailsText with an arrow, then the
-// summary "12 moves and 2 contest effects differ."; a CSV table of one row per field (move,
+// summary "12 moves and 1 contest effect differ."; a CSV table of one row per field (move,
 // name, column, old, new); Markdown tables, one per group of fields, then the summary.
 std::string DiffLines(const std::vector<ReadableChange>& changes, InterfaceLanguage language);
 std::string DiffText(const std::vector<ReadableChange>& changes, InterfaceLanguage language);

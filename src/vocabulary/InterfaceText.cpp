@@ -327,8 +327,17 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::MoveNamed, "move {1} {2}", "attaque {1} {2}"},
     {TextId::EffectNumbered, "contest effect {1}", "effet de concours {1}"},
     {TextId::ChangesOf, "{1}: {2}", "{1} : {2}"},
-    {TextId::DiffSummary, "{1} moves and {2} contest effects differ.",
-     "{1} attaques et {2} effets de concours diff\xE8rent."},
+    // {1} and {2}: counts of moves and of contest effects, singular or plural as the figure is.
+    {TextId::DiffSummary, "{1} and {2} differ.", "{1} et {2} diff\xE8rent."},
+    {TextId::CountMoveOne, "{1} move", "{1} attaque"},
+    {TextId::CountMoveMany, "{1} moves", "{1} attaques"},
+    {TextId::CountEffectOne, "{1} contest effect", "{1} effet de concours"},
+    {TextId::CountEffectMany, "{1} contest effects", "{1} effets de concours"},
+    // After a contest effect in a diff: the moves of the second image that use it.
+    {TextId::UsedByNone, "(used by no move)", "(utilis\xE9 par aucune attaque)"},
+    {TextId::UsedByOne, "(used by move {1})", "(utilis\xE9 par l'attaque {1})"},
+    {TextId::UsedByMany, "(used by {1}: {2})", "(utilis\xE9 par {1} : {2})"},
+    {TextId::ListAndMore, "{1} and {2} more", "{1} et {2} autres"},
     {TextId::FieldDescriptionOffset, "Description offset", "Adresse de la description"},
     {TextId::FieldContestEffect, "Contest effect", "Effet de concours"},
     // The flag bits no box of the window shows.

@@ -132,7 +132,7 @@ TEST(TableDiffTest, ReadableChangesAreInTheWindowsTermsAndTheUsersLanguage) {
   EXPECT_EQ(french[0].fields[3].after, "oui");
   EXPECT_EQ(DiffText(english, InterfaceLanguage::English).substr(0, 22), "move 33 MOVE33: Effect");
   EXPECT_TRUE(DiffText(french, InterfaceLanguage::French)
-                  .ends_with("1 attaques et 0 effets de concours diff\xC3\xA8rent.\n"));
+                  .ends_with("1 attaque et 0 effet de concours diff\xC3\xA8rent.\n"));
 }
 
 TEST(TableDiffTest, MarkdownEscapesWhatItWouldTakeForMarkup) {
@@ -147,7 +147,7 @@ TEST(TableDiffTest, MarkdownEscapesWhatItWouldTakeForMarkup) {
   EXPECT_EQ(
       markdown,
       "### Texts\n\n| Move | Name |\n|---|---|\n| 3 MOVE3 | MOVE3 \xE2\x86\x92 A\\[x\\]B |\n\n"
-      "1 moves and 0 contest effects differ.\n");
+      "1 move and 0 contest effects differ.\n");
 }
 
 }  // namespace

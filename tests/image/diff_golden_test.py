@@ -19,7 +19,7 @@ FREE = 0xE40000
 
 # Every kind of field: texts, numbers, names from the lists, each flag box and a bit no box
 # shows, the signed priority, a repoint, the contest numbers, and a contest effect's appeal,
-# jam and (below, by its bytes) description.
+# jam and (below, by its bytes) description, with the moves that use each effect.
 TABLE = {
     "moves": [
         {"move": 1, "name": "POUND", "power": 40, "accuracy": 100, "pp": 35},
@@ -31,7 +31,8 @@ TABLE = {
         {"move": 98, "priority": 1, "flags": 0xE1},
         {"move": 200, "priority": -3, "target": 0x20, "flags": 0x2C},
     ],
-    "contestEffects": [{"index": 5, "appeal": 3, "jam": 1}],
+    # Effect 0 is used by every move but move 10: its line names the first few and counts them.
+    "contestEffects": [{"index": 0, "jam": 2}, {"index": 5, "appeal": 3, "jam": 1}],
 }
 
 
@@ -71,6 +72,8 @@ with tempfile.TemporaryDirectory(prefix="brastel-diff-") as folder:
         "csv-semicolon-fr.csv": ["--format", "csv", "--separator", ";", "--language", "fr"],
         "markdown.md": ["--format", "markdown"],
         "markdown-fr.md": ["--format", "markdown", "--language", "fr"],
+        "markdown-offsets.md": ["--format", "markdown", "--offsets"],
+        "text-no-offsets.txt": ["--no-offsets"],
         "json.json": ["--format", "json"],
     }
     failed = []

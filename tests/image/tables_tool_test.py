@@ -204,7 +204,10 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
           "diff of an image with itself")
     result = run("diff", original, emerald)
     check(result.returncode == 1 and result.stdout ==
-          "move 34 MOVE34: Power 0 \u2192 40\n1 moves and 0 contest effects differ.\n", "diff text")
+          "move 34 MOVE34: Power 0 \u2192 40\n1 move and 0 contest effects differ.\n", "diff text")
+    result = run("diff", original, emerald, "--language", "fr")
+    check(result.stdout.endswith("\n1 attaque et 0 effet de concours diff\u00e8rent.\n"),
+          "diff in French counts in the singular: %r" % result.stdout)
     result = run("diff", original, emerald, "--format", "json")
     check(result.returncode == 1, "diff json exit code")
     check(json.loads(result.stdout)["moves"] == [
@@ -216,6 +219,27 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     run("test-image", firered1, "BPRE", "1")
     check(run("diff", firered0, firered1).returncode == 0, "diff of two revisions of one game")
     check(run("diff", emerald, firered0).returncode == 2, "diff of two games")
+
+    # Two revisions of one game keep the same descriptions at other places: without offsets
+    # (markdown's default) they compare by what the moves show.
+    relocated = str(Path(folder) / "relocated.gba")
+    Path(relocated).write_bytes(Path(original).read_bytes())
+    with open(relocated, "r+b") as image:
+        image.seek(0xE40000)
+        image.write(b"\xff" * 0x100)
+    place_path = str(Path(folder) / "place.csv")
+    Path(place_path).write_text("move,descOffset,description\n1,0xE40010,DESC1\n")
+    check(run("import", relocated, place_path).returncode == 0, "a description moved elsewhere")
+    result = run("diff", original, relocated)
+    check(result.returncode == 1 and "Description offset 700000 \u2192 E40010" in result.stdout,
+          "diff shows a moved description: %r" % result.stdout)
+    for options, status in [(["--no-offsets"], 0), (["--format", "markdown"], 0),
+                            (["--format", "json", "--no-offsets"], 0),
+                            (["--format", "markdown", "--offsets"], 1)]:
+        result = run("diff", original, relocated, *options)
+        check(result.returncode == status, "diff %r: exit status %d" % (options, result.returncode))
+    result = run("diff", original, relocated, "--no-offsets")
+    check(result.stdout == "0 moves and 0 contest effects differ.\n", "--no-offsets: %r" % result.stdout)
     check(run("diff", emerald, str(Path(folder) / "missing.gba")).returncode == 2, "diff missing")
     check(run("diff", emerald, unknown).returncode == 2, "diff unsupported")
 
@@ -308,7 +332,6 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
 
     # A description offset where no description may go: the header (0xA0, a hexadecimal
     # offset typed as decimal), or zeros of the game, which need --allow-overwrite.
-    place_path = str(Path(folder) / "place.csv")
     after = digest(emerald)
     for offset, rule in [("160", "inside the cartridge header"), ("8388608", "not free space")]:
         Path(place_path).write_text("index,descOffset,description\n5,%s,HELLO\n" % offset)
@@ -321,11 +344,31 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
           "--allow-overwrite: %r" % result.stdout)
     check(digest(emerald + ".bak") == after, "--backup copies the image before writing")
 
+    # Slips on the command line are named as such.
+    for words, said in [
+            (["imprt", emerald, table_path], "Unknown command imprt; did you mean import?"),
+            (["exprot", emerald], "Unknown command exprot; did you mean export?"),
+            (["frobnicate", emerald], "Unknown command frobnicate; the commands are dump, export,"
+                                      " import, diff and test-image"),
+            (["import", table_path, emerald],
+             "The image comes first: brastel-tables import IMAGE TABLE")]:
+        result = run(*words)
+        check(result.returncode == 64 and result.stderr.startswith("brastel-tables: " + said),
+              "%r: %r" % (words, result.stderr))
+    help_text = run("export", "--help").stdout
+    check("--separator comma|semicolon|tab" in help_text and "{,,;" not in help_text,
+          "--help names the separators: %r" % help_text)
+    for name, char in [("comma", ","), ("semicolon", ";"), (";", ";"), (",", ",")]:
+        result = run("export", emerald, "--separator", name)
+        check(result.returncode == 0 and result.stdout.startswith("move%sname" % char),
+              "--separator %s" % name)
+
     for bad in [[], ["dump"], ["frobnicate", emerald], ["test-image", emerald, "BPEE", "256"],
                 ["export", emerald, "--format", "xml"], ["import", emerald],
                 ["diff", emerald, "--format", "xml", emerald],
                 ["diff", emerald, emerald, "--separator", ";"],
                 ["diff", emerald, emerald, "--language", "de"],
+                ["diff", emerald, emerald, "--offsets", "--no-offsets"],
                 ["export", emerald, "--format", "json", "--separator", ";"],
                 ["export", emerald, "--separator", "|"],
                 ["export", emerald, "--separator", "\t"]]:

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "vocabulary/CountedText.h"
+
+namespace brastel {
+namespace {
+
+TEST(CountedTextTest, TheFigureTakesTheSingularOrPluralOfItsLanguage) {
+  const struct {
+    long long count;
+    InterfaceLanguage language;
+    const char* text;
+  } cases[] = {
+      {0, InterfaceLanguage::English, "0 moves"},   {1, InterfaceLanguage::English, "1 move"},
+      {2, InterfaceLanguage::English, "2 moves"},   {354, InterfaceLanguage::English, "354 moves"},
+      {0, InterfaceLanguage::French, "0 attaque"},  {1, InterfaceLanguage::French, "1 attaque"},
+      {2, InterfaceLanguage::French, "2 attaques"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CountedText(c.count, TextId::CountMoveOne, TextId::CountMoveMany, c.language), c.text)
+        << c.count;
+  }
+  EXPECT_EQ(
+      CountedText(1, TextId::CountEffectOne, TextId::CountEffectMany, InterfaceLanguage::English),
+      "1 contest effect");
+  EXPECT_EQ(
+      CountedText(48, TextId::CountEffectOne, TextId::CountEffectMany, InterfaceLanguage::French),
+      "48 effets de concours");
+}
+
+}  // namespace
+}  // namespace brastel
