@@ -5,6 +5,7 @@
 //   brastel-tables import IMAGE FILE [--dry-run] [--allow-overwrite] [--backup]
 //   brastel-tables diff IMAGE_A IMAGE_B [--format text|csv|markdown|json] [--language en|fr]
 //                       [--separator comma|semicolon|tab] [--offsets|--no-offsets]
+//   brastel-tables check IMAGE [--format text|json]
 //   brastel-tables test-image PATH CODE VERSION
 //
 // Every image is read, and written, through the document, which keeps the write rules.
@@ -28,7 +29,9 @@
 #include "document/TableExport.h"
 #include "document/TableFiles.h"
 #include "document/TableReading.h"
+#include "document/TextFitReport.h"
 #include "document/WriteReportText.h"
+#include "image/GameFont.h"
 #include "testing/StandardTestImage.h"
 #include "text/NearestWord.h"
 #include "text/WholeNumber.h"
@@ -48,6 +51,9 @@ constexpr int kExitInternal = 70;
 // diff, as cmp and diff do: 1 for differences, 2 for trouble.
 constexpr int kExitDifferent = 1;
 constexpr int kExitDiffTrouble = 2;
+// check, alike: 1 for a text that does not fit, 2 for trouble.
+constexpr int kExitDoesNotFit = 1;
+constexpr int kExitCheckTrouble = 2;
 
 std::string EnglishText(brastel::TextId id) {
   return brastel::Windows1252ToUtf8(
@@ -160,6 +166,27 @@ bool ImageAndTableSwapped(const std::string& path, const std::string& file) {
   return second.Open(file).game != nullptr;
 }
 
+// The fonts of the image at path, read apart from the document, whose streams only it uses.
+brastel::FontLoading LoadFonts(const std::string& path, const brastel::ImageHeader& header) {
+  brastel::RomInStream in;
+  in.Open(path);
+  return brastel::LoadGameFonts(in, header.code, header.version);
+}
+
+// Says which of the names and descriptions an import writes will not fit a screen of the game:
+// the game takes such text all the same, so these are warnings only. An image whose font is
+// not known is measured against nothing, and nothing is said.
+void WarnOfMisfits(const std::string& path, const brastel::ImageHeader& header,
+                   const brastel::MoveTable& before, const brastel::MoveTable& after) {
+  const brastel::FontLoading fonts = LoadFonts(path, header);
+  if (!fonts.fonts) return;
+  for (const brastel::TextMisfit& misfit :
+       brastel::CheckChangedTexts(*fonts.fonts, before, after)) {
+    Warn("warning: " + brastel::Windows1252ToUtf8(brastel::MisfitText(
+                           misfit, after, brastel::InterfaceLanguage::English)));
+  }
+}
+
 int Import(const std::string& path, const std::string& file, const ImportOptions& options) {
   if (ImageAndTableSwapped(path, file)) {
     return Fail(kExitUsage, "The image comes first: brastel-tables import IMAGE TABLE");
@@ -172,6 +199,7 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
   if (reading->refusal) return Refused(file, *reading->refusal, document);
 
   const bool dryRun = options.dryRun;
+  const brastel::MoveTable before = document.Moves();
   const brastel::ImportOutcome outcome = document.ImportTable(
       reading->rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write,
       options.allowOverwrite);
@@ -186,6 +214,7 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
     return Fail(kExitUnreadable,
                 path + ": " + brastel::Windows1252ToUtf8(said.value_or("nothing was written")));
   }
+  WarnOfMisfits(path, document.Header(), before, outcome.plan.moves);
   if (dryRun) {
     const bool contests = document.HasContestTables();
     const auto english = brastel::InterfaceLanguage::English;
@@ -244,6 +273,30 @@ int Diff(const std::string& pathA, const std::string& pathB, const DiffOptions& 
   return changes.empty() ? 0 : kExitDifferent;
 }
 
+int Check(const std::string& path, const std::string& format) {
+  ImageDocument document;
+  if (OpenImage(document, path, Unchecked::Warn) != 0) return kExitCheckTrouble;
+  const brastel::FontLoading fonts = LoadFonts(path, document.Header());
+  if (!fonts.fonts) {
+    return Fail(kExitCheckTrouble, path + ": " +
+                                       brastel::Windows1252ToUtf8(brastel::FontProblemText(
+                                           fonts.problem, brastel::InterfaceLanguage::English)));
+  }
+  const std::vector<brastel::TextMisfit> misfits = brastel::CheckTableTexts(
+      *fonts.fonts, document.Moves(), document.ContestEffects(), document.HasContestTables());
+  if (format == "json") {
+    std::cout << brastel::MisfitJson(misfits, document.Moves()).dump(2) << "\n";
+  } else {
+    for (const brastel::TextMisfit& misfit : misfits) {
+      std::cout << brastel::Windows1252ToUtf8(brastel::MisfitText(
+                       misfit, document.Moves(), brastel::InterfaceLanguage::English))
+                << "\n";
+    }
+  }
+  if (!std::cout.flush()) return Fail(kExitCheckTrouble, "cannot write the standard output");
+  return misfits.empty() ? 0 : kExitDoesNotFit;
+}
+
 // A byte in decimal or, with 0x, in hexadecimal.
 bool ParseVersion(std::string_view text, std::uint8_t& version) {
   const std::optional<std::int64_t> value =
@@ -276,7 +329,9 @@ int Run(int argc, char** argv) {
   app.footer(
       "Exit status: 0 done; 1 a file cannot be read or written; 2 the image is not supported; "
       "3 import refused the table (nothing written); 64 a usage error; 70 an internal error "
-      "(such as running out of memory). diff: 0 no difference, 1 differences, 2 trouble.");
+      "(such as running out of memory). diff: 0 no difference, 1 differences, 2 trouble. check: 0 "
+      "every text fits, 1 some text "
+      "does not fit, 2 trouble (such as an image whose font is not known).");
 
   std::string image;
   std::string imageB;
@@ -310,7 +365,10 @@ int Run(int argc, char** argv) {
   exporting->add_option("-o,--output", output, "the file to write (default: standard output)");
 
   CLI::App* importing = app.add_subcommand(
-      "import", "Write the values of a CSV or JSON table into IMAGE; nothing when a row is wrong.");
+      "import",
+      "Write the values of a CSV or JSON table into IMAGE; nothing when a row is wrong. Warns "
+      "of each name or description written that will not fit a screen of the game, when the "
+      "image's font is known.");
   importing->add_option("IMAGE", image, "the image")->required();
   importing->add_option("FILE", file, "the table")->required();
   importing->add_flag("--dry-run", importOptions.dryRun,
@@ -338,6 +396,15 @@ int Run(int argc, char** argv) {
   diff->add_flag("--no-offsets", hideOffsets,
                  "leave out where descriptions lie, so that two revisions of one game compare by "
                  "what the moves show (the default for markdown)");
+
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "List every move name, description and contest-effect description of IMAGE that does not "
+      "fit a screen of its game: which screen, which line, its width and the limit, measured "
+      "in the image's own font.");
+  check->add_option("IMAGE", image, "the image")->required();
+  check->add_option("--format", format, "text (the default, one line per problem) or json")
+      ->check(CLI::IsMember({"text", "json"}));
 
   CLI::App* testImage = app.add_subcommand("test-image", "Write the standard 16 MiB test image.");
   testImage->add_option("PATH", image, "the file to write")->required();
@@ -380,6 +447,7 @@ int Run(int argc, char** argv) {
   if (dump->parsed()) return Dump(image);
   if (exporting->parsed()) return Export(image, format, SeparatorOf(separator), output);
   if (importing->parsed()) return Import(image, file, importOptions);
+  if (check->parsed()) return Check(image, format);
   if (diff->parsed()) {
     // A changelog is about what the moves do, not where the game keeps their texts.
     const bool offsets = showOffsets || (!hideOffsets && format != "markdown");

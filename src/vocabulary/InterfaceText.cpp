@@ -459,7 +459,10 @@ const std::string& InterfaceText(TextId id, InterfaceLanguage language) {
 
 std::string InterfaceText(TextId id, InterfaceLanguage language,
                           const std::vector<std::string>& values) {
-  const std::string& pattern = InterfaceText(id, language);
+  return FillIn(InterfaceText(id, language), values);
+}
+
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& values) {
   std::string text;
   for (std::size_t p = 0; p < pattern.size(); ++p) {
     // "{N}" with N from 1 to the number of values; anything else stays as written.

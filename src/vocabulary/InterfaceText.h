@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brastel {
@@ -228,6 +229,8 @@ const std::string& InterfaceText(TextId id, InterfaceLanguage language);
 // name, a path. A value is put in as it stands, even where it holds braces itself.
 std::string InterfaceText(TextId id, InterfaceLanguage language,
                           const std::vector<std::string>& values);
+// pattern with {1}, {2}, ... replaced so: the filling of every text with values.
+std::string FillIn(std::string_view pattern, const std::vector<std::string>& values);
 
 extern const std::string ProgramName;
 extern const std::string WebAddress;
