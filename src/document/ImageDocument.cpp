@@ -52,6 +52,7 @@ OpenOutcome ImageDocument::Open(const std::string& path) {
   path_ = path;
   game_ = outcome.game;
   header_ = outcome.header;
+  opened_ = outcome;
   identity_ = image_.RomIn.Identity();
   TakeBytesAsRead();
   return outcome;
@@ -62,6 +63,7 @@ void ImageDocument::Close() {
   path_.clear();
   game_ = nullptr;
   header_ = {};
+  opened_ = {};
   identity_ = {};
   asRead_.Clear();
   tables_.clear();

@@ -67,9 +67,14 @@ class ImageDocument {
   const ContestEffectTable& ContestEffects() const { return image_.ContestEffects; }
   const TableOffsets& Offsets() const { return image_.Offsets; }
   bool HasContestTables() const { return IsOpen() && image_.Offsets.HasContestTables(); }
-  // The bytes at the row's offsets are not this game's move tables (another revision, or a
-  // modified game): they are shown as read, and every write is refused.
-  bool IsReadOnly() const { return IsOpen() && !image_.TablesChecked; }
+  // What opening found: where each table was read, and what the game's code said of it.
+  const OpenOutcome& Opened() const { return opened_; }
+  // The tables read are not this game's move tables (another revision, or a modified game),
+  // the file ends before them, or the game's code does not point where they were read: they
+  // are shown as read, and every write is refused.
+  bool IsReadOnly() const {
+    return IsOpen() && (!image_.TablesChecked || !opened_.location.Trusted());
+  }
 
   // What a move's description would find at offset, before any write: the room it would be
   // given there, as opening measures it (at most kMaxDescriptionRoom; -1 past the end).
@@ -165,6 +170,7 @@ class ImageDocument {
   std::string path_;
   const SupportedGame* game_ = nullptr;
   ImageHeader header_;
+  OpenOutcome opened_;
   FileIdentity identity_;
   BytesAsRead asRead_;
   std::vector<ByteRange> tables_;

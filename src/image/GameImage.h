@@ -15,6 +15,9 @@ struct GameImage {
   RomInStream RomIn;
   RomOutStream RomOut;
   TableOffsets Offsets;
+  // Where the table of pointers to the contest-effect descriptions lies, as the game's code
+  // says; 0 when the game has none or its code is not mapped.
+  std::uint32_t ContestDescPointersOffset = 0;
   MoveTable Moves;
   ContestEffectTable ContestEffects;
   // One past the last byte of the contest-effect descriptions read last: after the 48th

@@ -331,13 +331,38 @@ std::optional<MoveSet> RefreshTables(GameImage& image, std::span<const ByteRange
 }
 
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files) {
-  image.RomIn.Open(path, files);
   OpenOutcome outcome;
+  image.RomIn.Close();
+  // Asked before opening, so that a FIFO never waits for a writer, and a huge file is never
+  // read.
+  const std::optional<FileIdentity> named = files.Identify(path);
+  if (!named) {
+    outcome.refusal = PathRefusal::NotAFile;
+    return outcome;
+  }
+  if (named->size > kMaxImageSize) {
+    outcome.refusal = PathRefusal::TooLarge;
+    outcome.readable = true;
+    return outcome;
+  }
+  image.RomIn.Open(path, files);
   outcome.readable = image.RomIn.IsOpen();
+  // What the path named changed between the two calls: refused as it would have been.
+  if (!outcome.readable) {
+    outcome.refusal = PathRefusal::NotAFile;
+    return outcome;
+  }
+  if (image.RomIn.FileSize() > kMaxImageSize) {
+    image.RomIn.Close();
+    outcome.refusal = PathRefusal::TooLarge;
+    return outcome;
+  }
   outcome.header = ReadHeader(image.RomIn);
   outcome.game = FindSupportedGame(outcome.header.code, outcome.header.version);
   if (outcome.game == nullptr) return outcome;
-  image.Offsets = outcome.game->offsets;
+  outcome.location = LocateTables(image.RomIn, *outcome.game);
+  image.Offsets = outcome.location.offsets;
+  image.ContestDescPointersOffset = outcome.location.ContestDescPointersOffset;
   LoadTables(image);
   outcome.tablesChecked = image.TablesChecked;
   return outcome;

@@ -10,6 +10,7 @@
 #include "image/ByteRange.h"
 #include "image/GameImage.h"
 #include "image/RomAccess.h"
+#include "image/TableLocating.h"
 
 namespace brastel {
 
@@ -64,18 +65,33 @@ using MoveSet = std::bitset<kMoveCount>;
 // again whole, and nullopt is returned. Leaves image as LoadTables would.
 std::optional<MoveSet> RefreshTables(GameImage& image, std::span<const ByteRange> written);
 
+// Why a path was refused before anything of it was read.
+enum class PathRefusal {
+  None,
+  NotAFile,  // it names no regular file (a folder, a FIFO, a device, nothing)
+  TooLarge,  // the file is larger than any Game Boy Advance image
+};
+
 struct OpenOutcome {
   ImageHeader header;
   const SupportedGame* game = nullptr;  // nullptr: not supported, nothing was loaded
   bool readable = false;                // the file could be opened for reading
+  PathRefusal refusal = PathRefusal::None;
+  // Where the tables were read, and what the game's code said of them.
+  TableLocation location;
   // The tables at the row's offsets passed the check of LoadTables. When they did not, the
   // image is another revision than its header says, or a game modified past what its row
   // describes: what was read may be garbage, and nothing should be written at those offsets.
   bool tablesChecked = false;
+
+  // Nothing stops a write into the image: its tables passed their check where they were
+  // read, and the game's code points at them there.
+  bool Trusted() const { return tablesChecked && location.Trusted(); }
 };
 
-// Opens RomIn on path, identifies the game of the image and, when it is supported, sets the
-// offsets and loads every table.
+// Opens RomIn on path, identifies the game of the image and, when it is supported, finds where
+// its code points at each table, sets the offsets and loads every table. A path that names no
+// regular file, or a file over kMaxImageSize, is refused before it is opened.
 OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& files = DiskFiles());
 
 }  // namespace brastel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "image/CodePointers.h"
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
 #include "text/TokenString.h"
@@ -71,6 +72,11 @@ std::vector<ByteRange> GameTableRanges(GameImage& image) {
          TableEnd(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize)});
     ranges.push_back({offsets.ContestDescsOffset,
                       EndOfContestDescriptions(image.RomIn, offsets.ContestDescsOffset)});
+    if (image.ContestDescPointersOffset != 0) {
+      ranges.push_back(
+          {image.ContestDescPointersOffset,
+           TableEnd(image.ContestDescPointersOffset, kContestDescPointerCount, kPointerSize)});
+    }
   }
   return ranges;
 }

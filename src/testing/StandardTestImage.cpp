@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "image/CodePointers.h"
 #include "image/FilePath.h"
 #include "image/ImageLayout.h"
 #include "image/MoveRecords.h"
@@ -35,6 +36,43 @@ std::vector<std::uint32_t> PackTexts(std::vector<std::uint8_t>& image, std::uint
     at += static_cast<std::uint32_t>(bytes.size());
   }
   return starts;
+}
+
+void PlacePointer(std::vector<std::uint8_t>& image, std::uint32_t at, std::uint32_t offset) {
+  const std::uint32_t word = 0x08000000 + offset;
+  Place(image, at,
+        {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+         static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)});
+}
+
+// The words of the game's code that point at each table, where the row's map has them; for a
+// row without a map, one word per table at kStandardUnmappedWordsStart.
+void PlaceCodePointers(std::vector<std::uint8_t>& image, const SupportedGame& game,
+                       const std::vector<std::uint32_t>& effectTexts) {
+  const TableOffsets& offsets = game.offsets;
+  const CodePointerMap* map = CodePointersOf(game);
+  for (int t = 0; t < kGameTableCount; ++t) {
+    const auto table = static_cast<GameTable>(t);
+    if (!HasTable(table, offsets)) continue;
+    if (map == nullptr) {
+      PlacePointer(image, kStandardUnmappedWordsStart + 4 * static_cast<std::uint32_t>(t),
+                   PointedOffset(table, offsets));
+      continue;
+    }
+    const std::uint32_t pointed = table == GameTable::ContestDescriptions
+                                      ? map->ContestDescPointersOffset
+                                      : PointedOffset(table, offsets);
+    for (const std::uint32_t at : map->words[static_cast<std::size_t>(t)].Words()) {
+      PlacePointer(image, at, pointed);
+    }
+  }
+  if (map != nullptr && map->ContestDescPointersOffset != 0) {
+    for (std::size_t e = 0; e < effectTexts.size(); ++e) {
+      PlacePointer(image,
+                   map->ContestDescPointersOffset + kPointerSize * static_cast<std::uint32_t>(e),
+                   effectTexts[e]);
+    }
+  }
 }
 
 }  // namespace
@@ -70,10 +108,12 @@ void MakeStandardTestImage(std::vector<std::uint8_t>& image, std::string_view co
           {static_cast<std::uint8_t>(pointer), static_cast<std::uint8_t>(pointer >> 8),
            static_cast<std::uint8_t>(pointer >> 16), 0x08});
   }
+  std::vector<std::uint32_t> effectTexts;
   if (offsets.HasContestTables()) {
     // Contest records and contest-effect records stay zero.
-    PackTexts(image, offsets.ContestDescsOffset, "EFFECT", 0, kContestEffectCount);
+    effectTexts = PackTexts(image, offsets.ContestDescsOffset, "EFFECT", 0, kContestEffectCount);
   }
+  PlaceCodePointers(image, *game, effectTexts);
 }
 
 bool WriteStandardTestImage(const std::string& path, std::string_view code, std::uint8_t version) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "document/ImageCaption.h"
+#include "document/ImageStanding.h"
 #include "document/WriteReportText.h"
 #include "text/Windows1252.h"
 #include "window/MainForm.h"
@@ -22,8 +23,13 @@ bool IsImageFileName(const std::string& path) {
   return extension == ".gba";
 }
 
-bool TMainForm::CheckVersion(const OpenOutcome& outcome) {
-  if (outcome.game == nullptr) ShowAttention(Text(TextId::UnsupportedImage));
+bool TMainForm::CheckVersion(const OpenOutcome& outcome, const std::string& path) {
+  if (outcome.refusal != PathRefusal::None) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    ShowAttention(PathRefusalText(outcome.refusal, ShownPath(name), state_.Language));
+  } else if (outcome.game == nullptr) {
+    ShowAttention(Text(TextId::UnsupportedImage));
+  }
   SetCaption(ImageCaption(outcome.header));
   return outcome.game != nullptr;
 }
@@ -40,16 +46,14 @@ void TMainForm::OpenImageFile(const std::string& path) {
   // Nothing of the image shown before may stay on the screen, whatever this one holds.
   ShowNoImage();
   ImageDocument& document = state_.Document;
-  if (!CheckVersion(document.Open(path))) return;
+  if (!CheckVersion(document.Open(path), path)) {
+    // What the status bar said of the image before is no longer true.
+    ShowImageStanding();
+    return;
+  }
   RememberOpened(path);
   SetImageCommandsEnabledTo(true);
   SetNormalDataAndDescDataObjectsEnabledTo(true);
-  if (document.IsReadOnly()) {
-    // Tables that are not where the row says may be anything: shown, never written.
-    for (forms::MenuItem* item : {Save1, Macros1, ImportMoves1}) item->SetEnabled(false);
-    DescPointerRepointButton->SetEnabled(false);
-    ShowAttention(Text(TextId::TablesNotChecked, {GameAndRevisionText(document.Header())}));
-  }
   if (document.HasContestTables()) {
     ContestDescComboBox->ClearItems();
     for (const ContestClass& effect : document.ContestEffects()) {
@@ -58,6 +62,18 @@ void TMainForm::OpenImageFile(const std::string& path) {
     SetContestDataObjectsEnabledTo(true);
   } else {
     SetContestDataObjectsEnabledTo(false);
+  }
+  ShowImageStanding();
+  if (const std::optional<std::string> reason =
+          ReadOnlyReason(document.Opened(), state_.Language)) {
+    ShowAttention(*reason);
+  }
+  // A moved table is followed, and the status bar says so; a table the code seems not to
+  // point at may be read at the wrong place, which the user is told at once.
+  for (const TableFinding& finding : document.Opened().location.findings) {
+    if (finding.trust == TableTrust::NotPointedAt) {
+      ShowAttention(FindingText(finding, state_.Language));
+    }
   }
   ShowMoveList(row);
 }
@@ -143,6 +159,7 @@ void TMainForm::ShowNoImage() {
   ContestDescMemo->ClearLines();
   // The figure belongs to a description that is no longer shown.
   DescCharNumLeftLabel->SetCaption("");
+  ShowImageStanding();
 }
 
 void TMainForm::Exit1Click() {

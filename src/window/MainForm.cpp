@@ -69,6 +69,7 @@ void TMainForm::SetLanguage(InterfaceLanguage language) {
   SetFieldTips();
   EffectComboBoxChange();
   UpdateContestEffectHints();
+  ShowImageStanding();
   const int shown = MoveListBox->ItemIndex();
   MoveNumberLabel->SetCaption(shown >= 0 ? Text(TextId::MoveNumber, {std::to_string(shown + 1)})
                                          : "");

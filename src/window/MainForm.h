@@ -145,6 +145,9 @@ class TMainForm : public forms::Form {
   // "Modified" while what Save would write differs from what is stored; after edits were
   // dropped, which move's, until the next edit.
   forms::Label* StatusStateLabel = nullptr;
+  // While an image is open: "Read-only" and why, or the tables a hack moved; the whole text in
+  // its tool tip.
+  forms::Label* StatusImageLabel = nullptr;
 
   // The menu commands that need an open image.
   void SetImageCommandsEnabledTo(bool value);
@@ -155,7 +158,7 @@ class TMainForm : public forms::Form {
   void SetLabelCaptions();
   // Shows in the caption which game and revision an opening found; false when the image is
   // not one Brastel supports (the user has been told).
-  bool CheckVersion(const OpenOutcome& outcome);
+  bool CheckVersion(const OpenOutcome& outcome, const std::string& path);
   void FillComboBoxes();
   void UpdateMoveListBox();
   void UpdateDesc();
@@ -292,6 +295,9 @@ class TMainForm : public forms::Form {
   void FindMoveFrom(int row, int step);
   // Empties and disables everything an open image filled and enabled.
   void ShowNoImage();
+  // The fields and commands that write refuse when the image is read-only, and the status bar
+  // says why, or which tables were moved; nothing when no image is open.
+  void ShowImageStanding();
   // The contest effect selected in the list, when it is one of the 48.
   int SelectedContestEffect() const;
   // Appeal and jam belong to the contest effect: their hints tell how many moves share it.

@@ -274,6 +274,9 @@ void TMainForm::CreateComponents() {
   StatusPathLabel = &Add<forms::Label>("StatusPathLabel", StatusBar1, Bounds{});
   StatusPathLabel->autoSize = false;
   StatusStateLabel = &Add<forms::Label>("StatusStateLabel", StatusBar1, Bounds{});
+  StatusImageLabel = &Add<forms::Label>("StatusImageLabel", StatusBar1, Bounds{});
+  StatusImageLabel->autoSize = false;
+  StatusImageLabel->SetShowHint(true);
 
   // Every field starts disabled until an image is open.
   for (const auto& control : Controls()) {

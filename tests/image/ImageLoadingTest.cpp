@@ -239,8 +239,10 @@ TEST_F(ImageLoadingTest, HeaderOfShortAndMissingFiles) {
   }
   const OpenOutcome missing = OpenImage(*image, dir.File("missing.gba"));
   EXPECT_FALSE(missing.readable);
+  EXPECT_EQ(missing.refusal, PathRefusal::NotAFile);
   EXPECT_EQ(missing.game, nullptr);
-  EXPECT_EQ(missing.header.code, "\xFF\xFF\xFF\xFF");
+  // Nothing is read of a path that names no file.
+  EXPECT_EQ(missing.header.code, "");
   EXPECT_EQ(missing.header.version, 0xFF);
   EXPECT_FALSE(image->RomIn.IsOpen());
 }

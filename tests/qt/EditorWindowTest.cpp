@@ -19,9 +19,9 @@
 
 #include "QtTestSupport.h"
 #include "app/EditorWindow.h"
-#include "testing/StandardTestImage.h"
 #include "qt/QtSettings.h"
 #include "qt/Windows1252.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel::testing {
 namespace {
@@ -98,7 +98,8 @@ TEST_F(EditorWindowTest, AFileNamedAtStartOpensAsFileOpenWould) {
   port.files.push_back(folder.File("missing.gba"));
   Action(Main().Open1)->trigger();
   Settle();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{kUnsupported, kUnsupported}));
+  const std::string missing = "missing.gba cannot be read as an image.";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{missing, missing}));
 }
 
 // Sends what the desktop sends when a drag of these files enters widget and is dropped on it.

@@ -38,6 +38,9 @@ struct UnreadableCase {
   const char* name;
   // Makes the thing to open under dir and returns its path.
   std::function<std::string(const TempDir& dir)> make;
+  // A file that is there but holds no supported header is an unsupported image; anything else
+  // "cannot be read as an image".
+  bool aFile = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) {
@@ -57,7 +60,11 @@ TEST_P(UnreadableFileTest, OpeningTakesTheUnsupportedImagePathAndLeavesNoImageOp
   ASSERT_EQ(session.Main().MoveListBox->ItemCount(), kMoveCount);
 
   session.Open(path);
-  EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{Text(TextId::UnsupportedImage)});
+  const std::string said = GetParam().aFile
+                               ? Text(TextId::UnsupportedImage)
+                               : InterfaceText(TextId::NotAnImageFile, InterfaceLanguage::English,
+                                               {fs::path(path).filename().string()});
+  EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{said});
   ExpectNoImageOpen(session.Main());
   EXPECT_FALSE(session.Rom().RomIn.IsOpen());
   // Whatever is clicked now has nothing to write to.
@@ -96,14 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const TempDir& dir) {
                          WriteBytes(dir.File("empty.gba"), {});
                          return dir.File("empty.gba");
-                       }},
+                       },
+                       true},
         UnreadableCase{"HeaderCutShort",
                        [](const TempDir& dir) {
                          Bytes bytes = MakeStandardTestImage("BPEE", 0);
                          bytes.resize(kCodeOffset + 2);
                          WriteBytes(dir.File("short.gba"), bytes);
                          return dir.File("short.gba");
-                       }},
+                       },
+                       true},
         UnreadableCase{"Fifo",
                        [](const TempDir& dir) {
                          // No program ever writes into it: opening must not wait for one.
@@ -113,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"CharacterDevice", [](const TempDir&) { return std::string("/dev/zero"); }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
-// A header and nothing more: the game is known but every table lies past the end. The tables
-// fail the opening's check, so the image is shown read-only and nothing can write to it.
+// A header and nothing more: the game is known but every table lies past the end, so the image
+// is shown read-only as one cut short, and nothing can write to it.
 TEST(HostileFileTest, AnImageWithOnlyAHeaderOpensReadOnly) {
   TempDir dir;
   const std::string path = dir.File("header.gba");
@@ -127,7 +136,7 @@ TEST(HostileFileTest, AnImageWithOnlyAHeaderOpensReadOnly) {
   const std::vector<std::string> messages = session.TakeMessages();
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.front(),
-            InterfaceText(TextId::TablesNotChecked, InterfaceLanguage::English, {"BPEE 1.0"}));
+            "The file ends at 0x100, before the game's tables: it may be cut short.");
   // Past the end everything reads as 0xFF: the names are empty, the description has no room.
   EXPECT_EQ(session.Main().NameEdit->Text(), "");
   EXPECT_EQ(session.Rom().Moves[0].room, -1);

@@ -1,0 +1,52 @@
+// How the window shows an image it may not write, and one whose tables a hack moved.
+
+#include <optional>
+#include <string>
+
+#include "document/ImageStanding.h"
+#include "window/MainForm.h"
+
+namespace brastel {
+
+void TMainForm::ShowImageStanding() {
+  const ImageDocument& document = state_.Document;
+  std::string standing;
+  if (document.IsOpen()) {
+    if (const std::optional<std::string> reason =
+            ReadOnlyReason(document.Opened(), state_.Language)) {
+      standing = Text(TextId::ReadOnlyStatus, {*reason});
+    } else {
+      for (const std::string& notice : TableNotices(document.Opened().location, state_.Language)) {
+        if (!standing.empty()) standing += ' ';
+        standing += notice;
+      }
+    }
+  }
+  StatusImageLabel->SetCaption(standing);
+  StatusImageLabel->SetHint(standing);
+  if (!document.IsReadOnly()) {
+    // The two fields that only show stay read-only whatever the image.
+    for (forms::Edit* edit : {NameEdit, PowerEdit, AccuracyEdit, PriorityEdit, PPEdit,
+                              EffectAccuracyEdit, AppealEdit, JamEdit}) {
+      edit->SetReadOnly(false);
+    }
+    DescMemo->SetReadOnly(false);
+    return;
+  }
+  // Tables that may be anything are shown, never written: the fields refuse typing, the
+  // choices and the commands that write are off.
+  for (forms::MenuItem* item : {Save1, Macros1, ImportMoves1}) item->SetEnabled(false);
+  for (forms::Edit* edit : {NameEdit, PowerEdit, AccuracyEdit, PriorityEdit, PPEdit,
+                            EffectAccuracyEdit, AppealEdit, JamEdit}) {
+    edit->SetReadOnly(true);
+  }
+  DescMemo->SetReadOnly(true);
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           TypeComboBox, EffectComboBox, TargetComboBox, ContestDescComboBox, ContestTypeComboBox,
+           ContactCheckBox, ProtectCheckBox, MagicCoatCheckBox, SnatchCheckBox,
+           BrightPowderCheckBox, KingsRockCheckBox, DescPointerRepointButton}) {
+    control->SetEnabled(false);
+  }
+}
+
+}  // namespace brastel
