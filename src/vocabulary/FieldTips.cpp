@@ -60,8 +60,12 @@ const std::array<Tip, 26> kTips{{
     {"DescPointerRepointButton",
      "Moves the description to another place, such as free space with more room",
      "D\xE9place la description ailleurs, par exemple dans de la place libre plus grande"},
-    {"DescMemo", "The text shown in the move's summary; it must fit its room",
-     "Le texte du r\xE9sum\xE9 de la capacit\xE9 ; il doit tenir dans sa place"},
+    {"DescMemo",
+     "The text shown in the move's summary; it must fit its room. # is the game's line break "
+     "(Enter puts one in): a line ends there and nowhere else",
+     "Le texte du r\xE9sum\xE9 de la capacit\xE9 ; il doit tenir dans sa place. # est le saut "
+     "de ligne du jeu (Entr\xE9"
+     "e en met un) : une ligne s'y arr\xEAte, et nulle part ailleurs"},
     {"ContestDescComboBox", "The contest effect: what the move does in a contest",
      "L'effet de concours : ce que fait la capacit\xE9 dans un concours"},
     {"ContestTypeComboBox", "The contest category the move appeals to",

@@ -168,6 +168,14 @@ bool TMainForm::TellEmptyNumberField() {
 
 // --- descriptions -------------------------------------------------------------------------
 
+void TMainForm::DescMemoKeyDown(int& key) {
+  if (key != forms::kKeyEnter) return;
+  key = 0;
+  // The game starts a new line only where the text holds its line break; a line feed of ours
+  // would be no character of the game at all.
+  DescMemo->UserTypeAtCaret("#");
+}
+
 void TMainForm::DescMemoRefuse() {
   Notify(Text(TextId::NoRoomLeft));
 }

@@ -212,6 +212,8 @@ class TMainForm : public forms::Form {
   void EffectAccuracyEditChange() { LimitDigits(*EffectAccuracyEdit, 100); }
   void DescPointerRepointButtonClick();
   void DescMemoChange();
+  // Enter puts in the game's line break, "#", as typing it would.
+  void DescMemoKeyDown(int& key);
   void ContestDescComboBoxChange();
   void AppealEditChange() { LimitDigits(*AppealEdit, 25); }
   void JamEditChange() { LimitDigits(*JamEdit, 25); }

@@ -335,6 +335,7 @@ void TMainForm::ConnectHandlers() {
   DescPointerRepointButton->OnClick = [this] { DescPointerRepointButtonClick(); };
   DescMemo->OnChange = [this] { DescMemoChange(); };
   DescMemo->OnRefuse = [this] { DescMemoRefuse(); };
+  DescMemo->OnKeyDown = [this](int& key) { DescMemoKeyDown(key); };
   ContestDescComboBox->OnChange = [this] { ContestDescComboBoxChange(); };
   AppealEdit->OnChange = [this] { AppealEditChange(); };
   JamEdit->OnChange = [this] { JamEditChange(); };
