@@ -145,6 +145,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::FindMoveLabel, "Find:", "Chercher :"},
     {TextId::NoMoveMatches, "No move matches \"{1}\".",
      "Aucune capacit\xE9 ne correspond \xE0 \xAB {1} \xBB."},
+    {TextId::OpenImageHint, "Open an image: File > Open, or drop a .gba file here",
+     "Ouvrez une image : Fichier > Ouvrir, ou d\xE9posez ici un fichier\xA0.gba"},
     {TextId::RoomAtOffset, "Room at this offset: {1} characters",
      "Place \xE0 cette adresse : {1} caract\xE8res"},
     {TextId::UsedBy, "Used by {1}", "Utilis\xE9 par {1}"},

@@ -109,6 +109,7 @@ enum class TextId {
   FindPrevious,
   FindMoveLabel,
   NoMoveMatches,
+  OpenImageHint,
   RoomAtOffset,
   UsedBy,
   FindFreeSpace,

@@ -51,6 +51,7 @@ void TMainForm::OpenImageFile(const std::string& path) {
     ShowImageStanding();
     return;
   }
+  NoImageLabel->SetVisible(false);
   RememberOpened(path);
   SetImageCommandsEnabledTo(true);
   SetNormalDataAndDescDataObjectsEnabledTo(true);
@@ -129,6 +130,7 @@ void TMainForm::Close1Click() {
 void TMainForm::ShowNoImage() {
   NoteDroppedEdits();
   shownMove_ = -1;
+  NoImageLabel->SetVisible(true);
   SetImageCommandsEnabledTo(false);
   SetNormalDataAndDescDataObjectsEnabledTo(false);
   SetContestDataObjectsEnabledTo(false);

@@ -1,5 +1,6 @@
 #include "window/MainForm.h"
 
+#include "vocabulary/GameTitles.h"
 #include "vocabulary/GameVocabulary.h"
 #include "window/SettingsKeys.h"
 #include "window/ShownText.h"
@@ -115,6 +116,7 @@ void TMainForm::SetMenuCaptions() {
 void TMainForm::SetLabelCaptions() {
   const std::pair<forms::Control*, TextId> captions[] = {
       {FindMoveLabel, TextId::FindMoveLabel},
+      {NoImageLabel, TextId::OpenImageHint},
       {NormalDataGroupBox, TextId::NormalData},
       {NameLabel, TextId::NameLabel},
       {TypeLabel, TextId::TypeLabel},
@@ -177,6 +179,10 @@ void TMainForm::ApplicationIdle() {
   droppingFrom_.reset();
   UpdateUndoItems();
   const ImageDocument& document = state_.Document;
+  StatusGameLabel->SetCaption(document.IsOpen()
+                                  ? GameTitle(document.Header().code, state_.Language) + " " +
+                                        RevisionText(document.Header().version)
+                                  : "");
   StatusPathLabel->SetCaption(document.IsOpen() ? ShownPath(document.Path()) : "");
   // A notice tells what the action just done did; the next action makes it old news.
   if (!noticeIsNew_) notice_.clear();

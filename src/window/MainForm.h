@@ -90,6 +90,8 @@ class TMainForm : public forms::Form {
   // A piece of a move's name, in any case, or its number: the move is selected as it is typed.
   forms::Edit* FindMoveEdit = nullptr;
   forms::ListBox* MoveListBox = nullptr;
+  // Where the list would be while nothing is open: how to begin.
+  forms::Label* NoImageLabel = nullptr;
   forms::GroupBox* NormalDataGroupBox = nullptr;
   forms::GroupBox* ContestDataGroupBox = nullptr;
   forms::GroupBox* DescDataGroupBox = nullptr;
@@ -140,6 +142,8 @@ class TMainForm : public forms::Form {
   forms::Label* ContestDescCharLeftCaptionLabel = nullptr;
   forms::Label* ContestDescCharNumLeftLabel = nullptr;
   forms::StatusBar* StatusBar1 = nullptr;
+  // The game, the language of its release and its revision ("Emerald (English) 1.0").
+  forms::Label* StatusGameLabel = nullptr;
   // The path of the open image.
   forms::Label* StatusPathLabel = nullptr;
   // "Modified" while what Save would write differs from what is stored; after edits were

@@ -113,6 +113,10 @@ void TMainForm::CreateComponents() {
   FindMoveEdit = &Add<forms::Edit>("FindMoveEdit", nullptr, Bounds{60, 8, 78, 21}, 0);
   MoveListBox = &Add<forms::ListBox>("MoveListBox", nullptr, Bounds{8, 35, 130, 322}, 1);
   MoveListBox->itemHeight = 13;
+  // Inside the empty list, which it stands for while nothing is open.
+  NoImageLabel = &Add<forms::Label>("NoImageLabel", MoveListBox, Bounds{6, 6, 114, 120});
+  NoImageLabel->autoSize = false;
+  NoImageLabel->wordWrap = true;
   NormalDataGroupBox =
       &Add<forms::GroupBox>("NormalDataGroupBox", nullptr, Bounds{144, 8, 248, 337}, 2);
   ContestDataGroupBox =
@@ -271,6 +275,7 @@ void TMainForm::CreateComponents() {
   for (const auto& [caption, field] : namings) caption->SetFocusControl(field);
 
   StatusBar1 = &Add<forms::StatusBar>("StatusBar1");
+  StatusGameLabel = &Add<forms::Label>("StatusGameLabel", StatusBar1, Bounds{});
   StatusPathLabel = &Add<forms::Label>("StatusPathLabel", StatusBar1, Bounds{});
   StatusPathLabel->autoSize = false;
   StatusStateLabel = &Add<forms::Label>("StatusStateLabel", StatusBar1, Bounds{});
