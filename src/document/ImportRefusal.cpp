@@ -113,6 +113,22 @@ std::string PlaceText(const ImportRefusal& refusal, InterfaceLanguage language,
   return {};
 }
 
+// "'fyre' is not in its list; did you mean 'Fire'? It takes Normal, Fighting, …": the names a
+// column takes, so that the user need not look them up, or the first of a long list and where
+// the rest are shown.
+std::string NotListedText(const std::vector<std::string>& values, InterfaceLanguage language) {
+  if (values.size() < 5) return InterfaceText(TextId::RuleNotListed, language, values);
+  const std::string& total = values[2];
+  const std::string& shown = values[4];
+  std::string names = values[1];
+  if (shown != total) {
+    names = InterfaceText(TextId::NamesAndMore, language,
+                          {names, std::to_string(std::stoi(total) - std::stoi(shown))});
+  }
+  return InterfaceText(values[3].empty() ? TextId::RuleNotListed : TextId::RuleNotListedMeant,
+                       language, {values[0], names, total, values[3]});
+}
+
 }  // namespace
 
 std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language,
@@ -122,7 +138,8 @@ std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language
     return InterfaceText(RuleText(refusal.rule), language);
   }
   const std::string place = PlaceText(refusal, language, moves);
-  const std::string rule = InterfaceText(RuleText(refusal.rule), language, refusal.values);
+  std::string rule = InterfaceText(RuleText(refusal.rule), language, refusal.values);
+  if (refusal.rule == ImportRule::NotListed) rule = NotListedText(refusal.values, language);
   if (refusal.column.empty()) {
     return InterfaceText(TextId::RefusalWithoutColumn, language, {place, rule});
   }

@@ -37,7 +37,9 @@ enum class ImportRule {
   NotNumber,            // values[0] is not a whole number
   OutOfRange,           // values[0] lies outside values[1]..values[2]
   NotText,              // a JSON value where a text belongs
-  NotListed,            // values[0] is no item of the column's list
+  NotListed,            // values[0] is no item of the column's list, whose values[2] names
+                        // begin with the values[4] of values[1]; values[3], when not empty,
+                        // is the nearest one
   BadCharacter,         // values[0] is not a character the game can write
   NameTooLong,          // values[0] game characters, at most values[1]
   DescriptionTooLong,   // values[0] game characters, room values[1]

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/TextUtilities.h"
 #include "text/Windows1252.h"
 #include "vocabulary/GameVocabulary.h"
 
@@ -173,6 +174,11 @@ std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
       return std::to_string(MoveNumber(i));
     case MoveColumn::Index:
       return std::to_string(i);
+    case MoveColumn::DescOffset:
+      // In hexadecimal, as the pointer field and every message show an offset, with the 0x
+      // that keeps a spreadsheet from reading it as a decimal number.
+      return "0x" + (move.descOffset == 0 ? std::string("0")
+                                          : ToHex(static_cast<std::uint32_t>(move.descOffset)));
     case MoveColumn::Name:
     case MoveColumn::Effect:
     case MoveColumn::Power:
@@ -183,7 +189,6 @@ std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
     case MoveColumn::Target:
     case MoveColumn::Priority:
     case MoveColumn::Flags:
-    case MoveColumn::DescOffset:
     case MoveColumn::Room:
     case MoveColumn::Description:
     case MoveColumn::ContestEffect:
@@ -211,16 +216,30 @@ std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
   return {};
 }
 
+namespace {
+
+// A name as the lists are looked up by: a spreadsheet user types "fire" for Fire as readily as
+// a header in other letters. The English names are ASCII, so folding ASCII is folding them.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+}  // namespace
+
 std::optional<std::uint8_t> ListedValue(MoveColumn column, std::string_view name) {
   // A table names a value on every row: the lists are looked up by name, not searched.
-  using Index = std::unordered_map<std::string_view, std::uint8_t>;
+  using Index = std::unordered_map<std::string, std::uint8_t>;
   static const auto index = [](MoveColumn list) {
     Index found;
     const std::vector<std::string>& items = ListItems(list);
     // The first item of a name wins, as a search from the top of the list would find it.
     for (std::size_t k = items.size(); k-- > 0;) {
-      found[items[k]] = list == MoveColumn::TargetName ? GetTargetChar(static_cast<int>(k))
-                                                       : static_cast<std::uint8_t>(k);
+      found[Folded(items[k])] = list == MoveColumn::TargetName ? GetTargetChar(static_cast<int>(k))
+                                                               : static_cast<std::uint8_t>(k);
     }
     return found;
   };
@@ -234,9 +253,37 @@ std::optional<std::uint8_t> ListedValue(MoveColumn column, std::string_view name
                        : column == MoveColumn::ContestTypeName ? &contestTypes
                                                                : nullptr;
   if (names == nullptr) return std::nullopt;
-  const auto found = names->find(name);
+  const auto found = names->find(Folded(name));
   if (found == names->end()) return std::nullopt;
   return found->second;
+}
+
+const std::vector<std::string>& ListedNames(MoveColumn column) {
+  static const auto unique = [](MoveColumn list) {
+    std::vector<std::string> names;
+    for (const std::string& item : ListItems(list)) {
+      if (!item.empty() && std::find(names.begin(), names.end(), item) == names.end())
+        names.push_back(item);
+    }
+    return names;
+  };
+  static const std::vector<std::string> types = unique(MoveColumn::TypeName);
+  static const std::vector<std::string> effects = unique(MoveColumn::EffectName);
+  static const std::vector<std::string> targets = unique(MoveColumn::TargetName);
+  static const std::vector<std::string> contestTypes = unique(MoveColumn::ContestTypeName);
+  static const std::vector<std::string> none;
+  switch (column) {
+    case MoveColumn::TypeName:
+      return types;
+    case MoveColumn::EffectName:
+      return effects;
+    case MoveColumn::TargetName:
+      return targets;
+    case MoveColumn::ContestTypeName:
+      return contestTypes;
+    default:
+      return none;
+  }
 }
 
 }  // namespace brastel

@@ -2,8 +2,9 @@
 // The columns of the move table as export writes them and import reads them: first the keys
 // of the dump in its order, then readable forms of some of them (type, effect, target and
 // contest type by name, the six flags as 0 or 1). A cell holds what the dump holds, as UTF-8
-// text. Import reads a readable column where the table lacks the number column it stands for,
-// and checks that the two agree where a row gives both; an empty readable cell says nothing.
+// text; descOffset is written in hexadecimal after 0x, as the window shows offsets, and read
+// in either form. Import reads a readable column where the table lacks the number column it stands
+// for, and checks that the two agree where a row gives both; an empty readable cell says nothing.
 //
 // A move is named by its number in the games (1 to 354, TACKLE is 33). Tables written before
 // named it by its place in the list, index (0 to 353): import still reads that column, which
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "image/GameImage.h"
 
@@ -98,8 +100,12 @@ TableValue StoredValue(const MoveClass& move, MoveColumn column);
 // The cell export writes for move i of the image in column.
 std::string ExportCell(const GameImage& image, int i, MoveColumn column);
 
-// The number of the list item named name (an item of the English list), for TypeName,
-// EffectName, TargetName (the stored target byte) and ContestTypeName.
+// The number of the list item named name (an item of the English list, in any letter case),
+// for TypeName, EffectName, TargetName (the stored target byte) and ContestTypeName.
 std::optional<std::uint8_t> ListedValue(MoveColumn column, std::string_view name);
+
+// The names a Listed column takes (UTF-8), each once, in the list's order; none for another
+// column.
+const std::vector<std::string>& ListedNames(MoveColumn column);
 
 }  // namespace brastel

@@ -6,6 +6,7 @@
 
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
+#include "text/NearestWord.h"
 #include "text/TokenString.h"
 #include "text/WholeNumber.h"
 #include "text/Windows1252.h"
@@ -123,6 +124,27 @@ std::string GameText(const RowName& name, MoveColumn column, const std::string& 
   return text;
 }
 
+// A list this long is named whole in a refusal; a longer one (the effects) by its first names.
+constexpr std::size_t kNamesShownWhole = 18;
+constexpr std::size_t kNamesShownFirst = 8;
+
+// What a refusal of a name no list item has quotes: the cell, the names the column takes (or
+// the first few), how many it takes, the one the cell most likely meant (or nothing), and how
+// many are named.
+Values NotListedValues(MoveColumn column, const std::string& cell) {
+  const std::vector<std::string>& names = ListedNames(column);
+  const std::size_t shown = names.size() <= kNamesShownWhole ? names.size() : kNamesShownFirst;
+  std::string list;
+  for (std::size_t k = 0; k < shown; ++k) {
+    if (k > 0) list += ", ";
+    list += names[k];
+  }
+  const std::vector<std::string_view> words(names.begin(), names.end());
+  const std::optional<std::string_view> meant = NearestWord(cell, words);
+  return {Utf8ToWindows1252(cell), Utf8ToWindows1252(list), std::to_string(names.size()),
+          meant ? Utf8ToWindows1252(*meant) : std::string(), std::to_string(shown)};
+}
+
 // The most appeal or jam that, stored as ten times itself, still fits a byte.
 constexpr std::int64_t kMaxTenths = 25;
 
@@ -204,7 +226,8 @@ class Planner {
         if (Column(*listColumn).contest && !contests_)
           name.Refuse(*listColumn, ImportRule::NoContests);
         const std::optional<std::uint8_t> listed = ListedValue(*listColumn, *cell);
-        if (!listed) name.Refuse(*listColumn, ImportRule::NotListed, {Utf8ToWindows1252(*cell)});
+        if (!listed)
+          name.Refuse(*listColumn, ImportRule::NotListed, NotListedValues(*listColumn, *cell));
         byName = *listed;
       }
     }

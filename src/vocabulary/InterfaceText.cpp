@@ -242,7 +242,12 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "\xAB {1} \xBB n'est pas un nombre entier"},
     {TextId::RuleOutOfRange, "{1} is outside {2} to {3}", "{1} est hors de {2} \xE0 {3}"},
     {TextId::RuleNotText, "it must be a text", "elle doit \xEAtre un texte"},
-    {TextId::RuleNotListed, "'{1}' is not in its list", "\xAB {1} \xBB n'est pas dans sa liste"},
+    {TextId::RuleNotListed, "'{1}' is not in its list, which takes {2}",
+     "\xAB {1} \xBB n'est pas dans sa liste, qui contient {2}"},
+    {TextId::RuleNotListedMeant, "'{1}' is not in its list; did you mean '{4}'? It takes {2}",
+     "\xAB {1} \xBB n'est pas dans sa liste ; vouliez-vous dire \xAB {4} \xBB ? Elle contient {2}"},
+    {TextId::NamesAndMore, "{1} and {2} more (the window's list for that field shows them all)",
+     "{1} et {2} autres (la liste de ce champ dans la fen\xEAtre les montre tous)"},
     {TextId::RuleBadCharacter, "'{1}' is not a character the game can write",
      "\xAB {1} \xBB n'est pas un caract\xE8re que le jeu peut \xE9"
      "crire"},

@@ -159,6 +159,8 @@ enum class TextId {
   RuleOutOfRange,
   RuleNotText,
   RuleNotListed,
+  RuleNotListedMeant,
+  NamesAndMore,
   RuleBadCharacter,
   RuleNameTooLong,
   RuleDescriptionTooLong,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "TableTestSupport.h"
@@ -67,6 +68,13 @@ TEST(TableExportTest, CellsHoldWhatTheDumpHolds) {
     const nlohmann::json& move = dump["moves"][static_cast<std::size_t>(i)];
     for (const auto& [key, value] : move.items()) {
       const std::string cell = table.Cell(i, key);
+      if (key == "descOffset") {
+        // The same offset, in hexadecimal as the window shows it.
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%X", value.get<unsigned>());
+        EXPECT_EQ(cell, hex) << "move " << i;
+        continue;
+      }
       EXPECT_EQ(cell, value.is_string() ? value.get<std::string>() : value.dump())
           << "move " << i << " " << key;
     }

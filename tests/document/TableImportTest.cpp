@@ -7,8 +7,8 @@
 #include "TableTestSupport.h"
 #include "document/ImportRefusal.h"
 #include "document/TableReading.h"
-#include "testing/FaultInjectingFiles.h"
 #include "image/ImageLayout.h"
+#include "testing/FaultInjectingFiles.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
@@ -105,6 +105,21 @@ const std::vector<OneCell>& OneCellEdits() {
          t.Cell(41, "targetName") = "User";
        },
        [](const MoveClass&, const MoveClass& m) { EXPECT_EQ(m.target, 16); }},
+      // A name is typed as readily in other letters as a header is.
+      {"names in any letter case", 41,
+       [](CsvTable& t) {
+         t.DropColumn("target");
+         t.DropColumn("type");
+         t.DropColumn("effect");
+         t.Cell(41, "targetName") = "both FOES";
+         t.Cell(41, "typeName") = "fire";
+         t.Cell(41, "effectName") = "HITS AND BURNS TARGET";
+       },
+       [](const MoveClass&, const MoveClass& m) {
+         EXPECT_EQ(m.target, 8);
+         EXPECT_EQ(m.type, 10);
+         EXPECT_EQ(m.effect, 4);
+       }},
       {"every flag as 0 or 1, the flags byte left out", 42,
        [](CsvTable& t) {
          t.DropColumn("flags");

@@ -324,6 +324,18 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
        "The header holds no known column; is the table separated by commas, semicolons or tabs?",
        "L'en-t\xEAte ne contient aucune colonne connue ; la table est-elle s\xE9par\xE9"
        "e par des virgules, des points-virgules ou des tabulations ?"},
+      // A name no list item has: the names the column takes, or the first of a long list,
+      // and the one most likely meant.
+      {{P::Row, 9, -1, "typeName", NotListed, {"fyre", "Normal, Fire", "2", "Fire", "2"}},
+       "Row 9, column typeName: 'fyre' is not in its list; did you mean 'Fire'? It takes Normal, "
+       "Fire.",
+       "Ligne 9, colonne typeName : \xAB fyre \xBB n'est pas dans sa liste ; vouliez-vous dire "
+       "\xAB Fire \xBB ? Elle contient Normal, Fire."},
+      {{P::Row, 9, -1, "effectName", NotListed, {"xyz", "A, B", "256", "", "2"}},
+       "Row 9, column effectName: 'xyz' is not in its list, which takes A, B and 254 more (the "
+       "window's list for that field shows them all).",
+       "Ligne 9, colonne effectName : \xAB xyz \xBB n'est pas dans sa liste, qui contient A, B et "
+       "254 autres (la liste de ce champ dans la fen\xEAtre les montre tous)."},
       {{P::File, 0, -1, "", TooLarge, {"16"}},
        "The file: it is larger than 16 MiB, far more than any move table.",
        "Le fichier : il d\xE9passe 16 Mio, bien plus que toute table d'attaques."},
@@ -360,6 +372,31 @@ TEST(RefusalTextTest, AMoveWhoseDescriptionWouldChangeIsNamedByNumberAndName) {
   EXPECT_EQ(RefusalText(*outcome.refusal, InterfaceLanguage::English, &rom.document.Moves()),
             "Row 2 (move 6 MOVE6), column description: the description written would also change "
             "the description of move 5 MOVE5.");
+}
+
+TEST(RefusalTextTest, ANameNoListHasIsToldWithTheNamesItsColumnTakes) {
+  OpenImage rom(MakeStandardImage(*FindSupportedGame("BPEE", 0)));
+  const MoveTable& moves = rom.document.Moves();
+  const auto said = [&](const std::string& table) {
+    const ImportOutcome outcome = rom.Import(table);
+    return outcome.refusal ? RefusalText(*outcome.refusal, InterfaceLanguage::English, &moves)
+                           : std::string("no refusal");
+  };
+  EXPECT_EQ(said("move,typeName\r\n2,Fyre\r\n"),
+            "Row 2 (move 2 MOVE2), column typeName: 'Fyre' is not in its list; did you mean "
+            "'Fire'? It takes Normal, Fighting, Flying, Poison, Ground, Rock, Bug, Ghost, Steel, "
+            "???, Fire, Water, Grass, Electric, Psychic, Ice, Dragon, Dark.");
+  EXPECT_EQ(said("move,contestTypeName\r\n2,Sweet\r\n"),
+            "Row 2 (move 2 MOVE2), column contestTypeName: 'Sweet' is not in its list, which "
+            "takes Cool, Beauty, Cute, Smart, Tough.");
+  const std::string effect = said("move,effectName\r\n2,Hits Target Normaly\r\n");
+  EXPECT_TRUE(
+      effect.starts_with("Row 2 (move 2 MOVE2), column effectName: 'Hits Target Normaly' "
+                         "is not in its list; did you mean 'Hits Target Normally'? It "
+                         "takes Hits Target Normally, Puts Target to Sleep, "))
+      << effect;
+  EXPECT_TRUE(effect.ends_with(" and 248 more (the window's list for that field shows them all)."))
+      << effect;
 }
 
 }  // namespace

@@ -134,6 +134,14 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
                           "description", "contestEffect", "contestType"], "CSV header")
     check(len(rows) == 355 and rows[34][header.index("name")] == "MOVE34", "CSV rows")
     check(rows[34][0] == "34", "a move is named by its number in the games")
+    check(rows[1][header.index("descOffset")] == "0x700000", "descOffset in hexadecimal")
+
+    # A table written when descOffset was decimal still imports, changing nothing.
+    decimal_path = str(Path(folder) / "decimal.csv")
+    Path(decimal_path).write_text("move,descOffset\n1,7340032\n2,0x700006\n3,0X70000c\n")
+    result = run("import", emerald, decimal_path)
+    check(result.returncode == 0 and "moves changed: 0" in result.stdout,
+          "descOffset in decimal or hexadecimal: %r" % (result.stdout + result.stderr))
 
     # Other spreadsheets' separators: the same cells, and each table imports as it was.
     for separator, char in [(";", ";"), ("tab", "\t")]:
