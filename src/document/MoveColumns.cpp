@@ -46,6 +46,30 @@ const std::array<ColumnInfo, kMoveColumnCount> kColumns{{
     {"contestTypeName", Listed, 0, 0, true},
 }};
 
+// The four Listed columns, in the order of the lists below; -1 for any other column.
+int ListSlot(MoveColumn column) {
+  switch (column) {
+    case MoveColumn::TypeName:
+      return 0;
+    case MoveColumn::EffectName:
+      return 1;
+    case MoveColumn::TargetName:
+      return 2;
+    case MoveColumn::ContestTypeName:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+using NameLists = std::array<std::vector<std::string>, 4>;
+
+const std::vector<std::string>& InSlot(const NameLists& lists, MoveColumn column) {
+  static const std::vector<std::string> none;
+  const int slot = ListSlot(column);
+  return slot < 0 ? none : lists[static_cast<std::size_t>(slot)];
+}
+
 // The English items of the list a Listed column reads, as UTF-8.
 const std::vector<std::string>& ListItems(MoveColumn column) {
   static const auto convert = [](const VocabularyList& list) {
@@ -54,23 +78,9 @@ const std::vector<std::string>& ListItems(MoveColumn column) {
       items.push_back(Windows1252ToUtf8(item));
     return items;
   };
-  static const std::vector<std::string> types = convert(TypeNames);
-  static const std::vector<std::string> effects = convert(EffectNames);
-  static const std::vector<std::string> targets = convert(TargetNames);
-  static const std::vector<std::string> contestTypes = convert(ContestTypeNames);
-  static const std::vector<std::string> none;
-  switch (column) {
-    case MoveColumn::TypeName:
-      return types;
-    case MoveColumn::EffectName:
-      return effects;
-    case MoveColumn::TargetName:
-      return targets;
-    case MoveColumn::ContestTypeName:
-      return contestTypes;
-    default:
-      return none;
-  }
+  static const NameLists lists{convert(TypeNames), convert(EffectNames), convert(TargetNames),
+                               convert(ContestTypeNames)};
+  return InSlot(lists, column);
 }
 
 // Item index of a list; the empty text for a value the list has no item for.
@@ -267,23 +277,9 @@ const std::vector<std::string>& ListedNames(MoveColumn column) {
     }
     return names;
   };
-  static const std::vector<std::string> types = unique(MoveColumn::TypeName);
-  static const std::vector<std::string> effects = unique(MoveColumn::EffectName);
-  static const std::vector<std::string> targets = unique(MoveColumn::TargetName);
-  static const std::vector<std::string> contestTypes = unique(MoveColumn::ContestTypeName);
-  static const std::vector<std::string> none;
-  switch (column) {
-    case MoveColumn::TypeName:
-      return types;
-    case MoveColumn::EffectName:
-      return effects;
-    case MoveColumn::TargetName:
-      return targets;
-    case MoveColumn::ContestTypeName:
-      return contestTypes;
-    default:
-      return none;
-  }
+  static const NameLists lists{unique(MoveColumn::TypeName), unique(MoveColumn::EffectName),
+                               unique(MoveColumn::TargetName), unique(MoveColumn::ContestTypeName)};
+  return InSlot(lists, column);
 }
 
 }  // namespace brastel
