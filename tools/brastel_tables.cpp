@@ -205,6 +205,11 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
       options.allowOverwrite);
   if (outcome.refusal) return Refused(file, *outcome.refusal, document);
   if (outcome.write == brastel::WriteOutcome::BackupFailed) {
+    const brastel::BackupOutcome& backup = document.LastBackup();
+    if (backup.result == brastel::BackupResult::NotRegular) {
+      return Fail(kExitUnreadable, "cannot make the backup: " + backup.blocking +
+                                       " is not a regular file; nothing was written");
+    }
     return Fail(kExitUnreadable,
                 "cannot make the backup " + document.BackupPath() + "; nothing was written");
   }
@@ -376,7 +381,8 @@ int Run(int argc, char** argv) {
   importing->add_flag("--allow-overwrite", importOptions.allowOverwrite,
                       "let a descOffset lead to bytes that are not free space (0xFF)");
   importing->add_flag("--backup", importOptions.backup,
-                      "copy IMAGE to IMAGE.bak before writing into it");
+                      "copy IMAGE to IMAGE.bak before writing into it (the older copy "
+                      "becomes IMAGE.1.bak, and so on up to IMAGE.2.bak)");
 
   CLI::App* diff =
       app.add_subcommand("diff", "Show the values that differ between two images of one game.");

@@ -189,11 +189,13 @@ WriteOutcome ImageDocument::Refuse(WriteRule rule) {
 }
 
 bool ImageDocument::MakeBackup(ByteSource& file) {
+  lastBackup_ = {BackupResult::Failed, {}};
   const std::int64_t size = file.Size();
   if (size < 0) return false;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (file.ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) return false;
-  return files_.Replace(BackupPath(), bytes.data(), bytes.size());
+  lastBackup_ = brastel::MakeBackup(files_, path_, bytes, backupGenerations_);
+  return lastBackup_.result == BackupResult::Made;
 }
 
 WriteOutcome ImageDocument::Execute(const WritePlan& plan) {

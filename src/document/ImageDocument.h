@@ -15,6 +15,7 @@
 
 #include "document/BytesAsRead.h"
 #include "document/DescriptionPlace.h"
+#include "document/ImageBackup.h"
 #include "document/TableImport.h"
 #include "document/TableRows.h"
 #include "document/UndoHistory.h"
@@ -132,10 +133,13 @@ class ImageDocument {
   WriteOutcome Redo();
 
   // With backups kept, the first write into an image after it was opened is preceded by a
-  // whole copy of it at BackupPath(); when the copy fails, that write is refused with
-  // BackupFailed. Off until asked for.
+  // whole copy of it at BackupPath() (document/ImageBackup: older copies move along, up to
+  // the generations kept); when the copy cannot be made, that write is refused with
+  // BackupFailed and LastBackup() says why. Off until asked for.
   void KeepBackups(bool keep) { keepBackups_ = keep; }
   bool KeepsBackups() const { return keepBackups_; }
+  void KeepBackupGenerations(int generations) { backupGenerations_ = generations; }
+  const BackupOutcome& LastBackup() const { return lastBackup_; }
   // The next write goes ahead without the backup it would make (the user agreed to it).
   void WaiveBackupOnce() { waiveBackup_ = true; }
   std::string BackupPath() const { return path_ + ".bak"; }
@@ -177,6 +181,8 @@ class ImageDocument {
   WriteReport report_;
   UndoHistory history_;
   bool keepBackups_ = false;
+  int backupGenerations_ = kDefaultBackupGenerations;
+  BackupOutcome lastBackup_;
   bool backupMade_ = false;
   bool waiveBackup_ = false;
 };

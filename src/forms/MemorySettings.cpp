@@ -30,4 +30,13 @@ void MemorySettings::WriteFlag(const std::string& key, bool value) {
   flags_[key] = value;
 }
 
+int MemorySettings::ReadNumber(const std::string& key, int fallback) {
+  auto found = numbers_.find(key);
+  return found == numbers_.end() ? fallback : found->second;
+}
+
+void MemorySettings::WriteNumber(const std::string& key, int value) {
+  numbers_[key] = value;
+}
+
 }  // namespace brastel::forms

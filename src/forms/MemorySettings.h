@@ -15,11 +15,14 @@ class MemorySettings : public SettingsPort {
   void WritePath(const std::string& key, const std::string& path) override;
   bool ReadFlag(const std::string& key, bool fallback) override;
   void WriteFlag(const std::string& key, bool value) override;
+  int ReadNumber(const std::string& key, int fallback) override;
+  void WriteNumber(const std::string& key, int value) override;
 
  private:
   std::map<std::string, std::vector<std::string>> lists_;
   std::map<std::string, std::string> paths_;
   std::map<std::string, bool> flags_;
+  std::map<std::string, int> numbers_;
 };
 
 }  // namespace brastel::forms

@@ -20,6 +20,8 @@ class SettingsPort {
   virtual void WritePath(const std::string& key, const std::string& path) = 0;
   virtual bool ReadFlag(const std::string& key, bool fallback) = 0;
   virtual void WriteFlag(const std::string& key, bool value) = 0;
+  virtual int ReadNumber(const std::string& key, int fallback) = 0;
+  virtual void WriteNumber(const std::string& key, int value) = 0;
 };
 
 }  // namespace brastel::forms

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brastel {
 
@@ -46,6 +47,8 @@ class ByteSource {
 
 enum class FileAccess { Read, ReadWrite };
 
+enum class NameHolds { Nothing, RegularFile, Other };
+
 class ImageFiles {
  public:
   virtual ~ImageFiles() = default;
@@ -55,11 +58,22 @@ class ImageFiles {
   virtual std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) = 0;
   // What path names now; nullopt when it names no regular file.
   virtual std::optional<FileIdentity> Identify(const std::string& path) = 0;
-  // Creates or replaces the file at path with size bytes, whole or not at all: they go to a
-  // new file beside it, which is renamed over path only once every byte has landed, so that
-  // a full disk never leaves half a file where a whole one was. False when anything failed;
-  // path then holds what it held before.
-  virtual bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) = 0;
+  // What the name path holds itself, a link not followed: a link, a FIFO, a device or a folder
+  // is Other whatever it leads to.
+  virtual NameHolds Look(const std::string& path) = 0;
+  // A new regular file in path's folder, named ".LEAF.brastel-PROCESS-N" after path's last
+  // part, holding size bytes that have reached the disk; its path, or nullopt when it could
+  // not be made whole (nothing is then left of it). Created exclusively: it is never a file
+  // that was there before, nor what a link there names.
+  virtual std::optional<std::string> WriteBeside(const std::string& path, const std::uint8_t* data,
+                                                 std::size_t size) = 0;
+  // Gives what from names the name to, in the same folder, replacing what the name to held
+  // itself (a link there goes, what it named stays); the folder's new state reaches the disk.
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  // Removes the name path (a link goes, not what it names); true when nothing is there now.
+  virtual bool Remove(const std::string& path) = 0;
+  // Files WriteBeside(path) made in a run that stopped before renaming or removing them.
+  virtual std::vector<std::string> LeftBeside(const std::string& path) = 0;
 };
 
 // The files of the disk, through the platform's calls.

@@ -97,8 +97,33 @@ class PosixFiles final : public ImageFiles {
     return IdentityOf(info);
   }
 
-  bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override {
-    return ReplaceFileWith(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  NameHolds Look(const std::string& path) override {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      return errno == ENOENT ? NameHolds::Nothing : NameHolds::Other;
+    }
+    return S_ISREG(info.st_mode) ? NameHolds::RegularFile : NameHolds::Other;
+  }
+
+  std::optional<std::string> WriteBeside(const std::string& path, const std::uint8_t* data,
+                                         std::size_t size) override {
+    return NewFileBeside(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  }
+
+  bool Rename(const std::string& from, const std::string& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolderOf(to);
+    return true;
+  }
+
+  bool Remove(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    SyncFolderOf(path);
+    return true;
+  }
+
+  std::vector<std::string> LeftBeside(const std::string& path) override {
+    return LeftoversBeside(path);
   }
 };
 

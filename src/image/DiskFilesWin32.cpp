@@ -166,8 +166,46 @@ class Win32Files final : public ImageFiles {
     return identity;
   }
 
-  bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override {
-    return ReplaceFileWith(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  NameHolds Look(const std::string& path) override {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return NameHolds::Nothing;
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      const DWORD error = ::GetLastError();
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? NameHolds::Nothing
+                                                                            : NameHolds::Other;
+    }
+    // A link or junction is a reparse point; a device name reads as no plain file either.
+    constexpr DWORD kNotAFile =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    return (attributes & kNotAFile) != 0 ? NameHolds::Other : NameHolds::RegularFile;
+  }
+
+  std::optional<std::string> WriteBeside(const std::string& path, const std::uint8_t* data,
+                                         std::size_t size) override {
+    return NewFileBeside(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  }
+
+  bool Rename(const std::string& from, const std::string& to) override {
+    const std::wstring source = Wide(from);
+    const std::wstring target = Wide(to);
+    // Without MOVEFILE_COPY_ALLOWED a rename never turns into a copy that could stop halfway;
+    // over a link it replaces the link.
+    return !source.empty() && !target.empty() &&
+           ::MoveFileExW(source.c_str(), target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  }
+
+  bool Remove(const std::string& path) override {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return false;
+    if (::DeleteFileW(wide.c_str())) return true;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
+
+  std::vector<std::string> LeftBeside(const std::string& path) override {
+    return LeftoversBeside(path);
   }
 };
 

@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,18 +48,29 @@ bool WriteInto(const std::string& path, std::string_view bytes) {
   return ::close(fd) == 0 && wrote;
 }
 
-// A new file beside target, named so that it is hidden and unlike anything a user names, and
-// made with O_EXCL so that it is never someone else's file; -1 when the folder takes none.
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// The start of the names of the new files made beside target: hidden, and unlike anything a
+// user names.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  // Appended to, not "." + ...: GCC 12 at -O3 takes inserting before a moved string for an
+  // overlapping copy and warns.
+  std::string prefix = ".";
+  prefix += PathString(target.filename());
+  prefix += ".brastel-";
+  return prefix;
+}
+
+// A new file beside target, made with O_EXCL so that it is never someone else's file (nor
+// what a link there names); -1 when the folder takes none.
 int CreateBeside(const std::filesystem::path& target, mode_t mode, std::string& name) {
   static std::atomic<unsigned> serial{0};
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = FolderOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    // Appended to, not "." + ...: GCC 12 at -O3 takes inserting before a moved string for an
-    // overlapping copy and warns.
-    std::string leaf = ".";
-    leaf += PathString(target.filename());
-    leaf += ".brastel-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    const std::string leaf =
+        TemporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(serial++);
     name = PathString(folder / leaf);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -65,18 +78,70 @@ int CreateBeside(const std::filesystem::path& target, mode_t mode, std::string& 
   return -1;
 }
 
-// Makes the rename itself last through a power cut; a folder that cannot say so loses nothing
-// else, so its answer is not waited for.
-void SyncFolderOf(const std::filesystem::path& target) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  const int fd = ::open(PathString(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The bytes in a new file beside target with the given permissions (set whole when
+// keepMode, past the umask); its name, or nullopt with nothing left.
+std::optional<std::string> WriteBeside(const std::filesystem::path& target, mode_t mode,
+                                       bool keepMode, std::string_view bytes) {
+  std::string temporary;
+  const int fd = CreateBeside(target, mode, temporary);
+  if (fd < 0) return std::nullopt;
+  bool written = (!keepMode || ::fchmod(fd, mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return std::nullopt;
+  }
+  return temporary;
+}
+
+// "PID-N" with both numbers in decimal: the process that made the file.
+std::optional<pid_t> MakerOf(std::string_view rest) {
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return std::nullopt;
+  const auto digits = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+}  // namespace
+
+std::optional<std::string> NewFileBeside(const std::string& path, std::string_view bytes) {
+  return WriteBeside(FilePath(path), 0666, false, bytes);
+}
+
+std::vector<std::string> LeftoversBeside(const std::string& path) {
+  const std::filesystem::path target = FilePath(path);
+  const std::filesystem::path folder = FolderOf(target);
+  const std::string prefix = TemporaryPrefix(target);
+  std::vector<std::string> found;
+  DIR* listing = ::opendir(PathString(folder).c_str());
+  if (listing == nullptr) return found;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view leaf(entry->d_name);
+    if (!leaf.starts_with(prefix)) continue;
+    const std::optional<pid_t> maker = MakerOf(leaf.substr(prefix.size()));
+    // A running process may be writing its file right now; one that ended left it behind.
+    if (!maker || *maker == ::getpid() || ::kill(*maker, 0) == 0 || errno == EPERM) continue;
+    const std::string name = PathString(folder / std::string(leaf));
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) found.push_back(name);
+  }
+  ::closedir(listing);
+  return found;
+}
+
+// A folder that cannot say so loses nothing else, so its answer is not waited for.
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = PathString(FolderOf(FilePath(path)));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
-
-}  // namespace
 
 bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
   const std::string target = FollowLinks(path);
@@ -87,19 +152,16 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
   // Windows refuses to replace a read-only file; so does Brastel here, as writing into it would.
   if (exists && ::access(target.c_str(), W_OK) != 0) return false;
 
-  std::string temporary;
-  // The new file takes the old one's permissions; a new table those a new file gets.
+  // The new file takes the old one's permissions; a new table those a new file gets. The
+  // umask applies to the mode open gives: an old file's permissions are set again whole.
   const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
-  const int fd = CreateBeside(FilePath(target), mode, temporary);
-  if (fd < 0) return false;
-  // The umask applies to the mode open gives: an old file's permissions are set again whole.
-  bool written = (!exists || ::fchmod(fd, mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+  const std::optional<std::string> temporary = WriteBeside(FilePath(target), mode, exists, bytes);
+  if (!temporary) return false;
+  if (::rename(temporary->c_str(), target.c_str()) != 0) {
+    ::unlink(temporary->c_str());
     return false;
   }
-  SyncFolderOf(FilePath(target));
+  SyncFolderOf(target);
   return true;
 }
 

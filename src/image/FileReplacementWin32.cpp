@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <string_view>
 
 #include "image/FilePath.h"
 #include "image/FileReplacement.h"
@@ -33,16 +34,23 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
+}
+
+std::wstring TemporaryPrefix(const std::filesystem::path& target) {
+  return L"." + target.filename().native() + L".brastel-";
+}
+
 // A new file beside target, named so that it is unlike anything a user names, and made with
 // CREATE_NEW so that it is never someone else's file. No other program may open it while it
 // is written.
 HANDLE CreateBeside(const std::filesystem::path& target, std::filesystem::path& name) {
   static std::atomic<unsigned> serial{0};
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
+  const std::filesystem::path folder = FolderOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = folder / (L"." + target.filename().native() + L".brastel-" +
-                     std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(serial++));
+    name = folder / (TemporaryPrefix(target) + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                     std::to_wstring(serial++));
     const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) return file;
@@ -52,7 +60,78 @@ HANDLE CreateBeside(const std::filesystem::path& target, std::filesystem::path& 
   return INVALID_HANDLE_VALUE;
 }
 
+// The bytes in a new file beside target; nullopt, with nothing left, when they are not all
+// on the disk.
+std::optional<std::filesystem::path> WriteBeside(const std::filesystem::path& target,
+                                                 std::string_view bytes) {
+  std::filesystem::path temporary;
+  const HANDLE file = CreateBeside(target, temporary);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  bool written = WriteAll(file, bytes) && ::FlushFileBuffers(file);
+  written = ::CloseHandle(file) && written;
+  if (!written) {
+    ::DeleteFileW(temporary.c_str());
+    return std::nullopt;
+  }
+  return temporary;
+}
+
+// "PID-N" in decimal: the process that made the file.
+std::optional<DWORD> MakerOf(std::wstring_view rest) {
+  const std::size_t dash = rest.find(L'-');
+  if (dash == 0 || dash == std::wstring_view::npos || dash + 1 == rest.size() || dash > 9) {
+    return std::nullopt;
+  }
+  const auto digits = [](std::wstring_view text) {
+    return text.find_first_not_of(L"0123456789") == std::wstring_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+  return static_cast<DWORD>(std::stoul(std::wstring(rest.substr(0, dash))));
+}
+
+bool IsRunning(DWORD process) {
+  if (process == ::GetCurrentProcessId()) return true;
+  const HANDLE handle = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (handle == nullptr) return ::GetLastError() == ERROR_ACCESS_DENIED;
+  DWORD code = 0;
+  const bool running = ::GetExitCodeProcess(handle, &code) && code == STILL_ACTIVE;
+  ::CloseHandle(handle);
+  return running;
+}
+
 }  // namespace
+
+std::optional<std::string> NewFileBeside(const std::string& path, std::string_view bytes) {
+  const std::optional<std::filesystem::path> made = WriteBeside(FilePath(path), bytes);
+  if (!made) return std::nullopt;
+  return PathString(*made);
+}
+
+std::vector<std::string> LeftoversBeside(const std::string& path) {
+  const std::filesystem::path target = FilePath(path);
+  const std::filesystem::path folder = FolderOf(target);
+  const std::wstring prefix = TemporaryPrefix(target);
+  std::vector<std::string> found;
+  WIN32_FIND_DATAW entry{};
+  const std::wstring pattern = (folder / (prefix + L"*")).native();
+  const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &entry);
+  if (listing == INVALID_HANDLE_VALUE) return found;
+  do {
+    const std::wstring_view leaf(entry.cFileName);
+    if (!leaf.starts_with(prefix)) continue;
+    if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+      continue;
+    }
+    const std::optional<DWORD> maker = MakerOf(leaf.substr(prefix.size()));
+    if (!maker || IsRunning(*maker)) continue;
+    found.push_back(PathString(folder / std::wstring(leaf)));
+  } while (::FindNextFileW(listing, &entry));
+  ::FindClose(listing);
+  return found;
+}
+
+// MOVEFILE_WRITE_THROUGH already waits for the folder's new state.
+void SyncFolderOf(const std::string&) {}
 
 bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
   const std::filesystem::path target = FilePath(path);
@@ -62,18 +141,15 @@ bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     return false;
   }
-  std::filesystem::path temporary;
-  const HANDLE file = CreateBeside(target, temporary);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool written = WriteAll(file, bytes) && ::FlushFileBuffers(file);
-  written = ::CloseHandle(file) && written;
+  const std::optional<std::filesystem::path> temporary = WriteBeside(target, bytes);
+  if (!temporary) return false;
   // MOVEFILE_REPLACE_EXISTING is what lets the rename land on an existing file at all;
   // without MOVEFILE_COPY_ALLOWED (which std::filesystem::rename adds) it never turns into a
   // copy that could stop halfway. It fails on a folder, and on a file another program holds
   // open without sharing its deletion.
-  if (!written || !::MoveFileExW(temporary.c_str(), target.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ::DeleteFileW(temporary.c_str());
+  if (!::MoveFileExW(temporary->c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ::DeleteFileW(temporary->c_str());
     return false;
   }
   return true;

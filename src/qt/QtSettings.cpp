@@ -61,6 +61,16 @@ void QtSettings::WriteFlag(const std::string& key, bool value) {
   Store(key, value);
 }
 
+int QtSettings::ReadNumber(const std::string& key, int fallback) {
+  bool number = false;
+  const int value = settings_->value(Key(key), fallback).toInt(&number);
+  return number ? value : fallback;
+}
+
+void QtSettings::WriteNumber(const std::string& key, int value) {
+  Store(key, value);
+}
+
 void QtSettings::Store(const std::string& key, const QVariant& value) {
   settings_->setValue(Key(key), value);
   settings_->sync();

@@ -23,6 +23,8 @@ class QtSettings : public forms::SettingsPort {
   void WritePath(const std::string& key, const std::string& path) override;
   bool ReadFlag(const std::string& key, bool fallback) override;
   void WriteFlag(const std::string& key, bool value) override;
+  int ReadNumber(const std::string& key, int fallback) override;
+  void WriteNumber(const std::string& key, int value) override;
 
  private:
   // Written at once, so that another run started meanwhile reads what this one wrote.

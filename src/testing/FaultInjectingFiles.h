@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "image/ByteSource.h"
+#include "testing/ForwardingFiles.h"
 
 namespace brastel {
 
 struct WriteFaultPlan {
-  // Opening for writing fails, and so does replacing the file whole.
+  // Opening for writing fails, and so does making a new file beside it.
   bool failOpen = false;
   // The byte (counted from 1 since the file was opened for writing) from which no byte
   // reaches the file.
@@ -21,9 +21,9 @@ struct WriteFaultPlan {
   bool failClose = false;
 };
 
-class FaultInjectingFiles final : public ImageFiles {
+class FaultInjectingFiles final : public ForwardingFiles {
  public:
-  explicit FaultInjectingFiles(ImageFiles& inner) : inner_(inner) {}
+  explicit FaultInjectingFiles(ImageFiles& inner) : ForwardingFiles(inner) {}
 
   // The plan for every later opening for writing of a path that appliesTo accepts (every
   // path when it is empty).
@@ -31,16 +31,11 @@ class FaultInjectingFiles final : public ImageFiles {
   std::function<bool(const std::string& path)> appliesTo;
 
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
-  std::optional<FileIdentity> Identify(const std::string& path) override {
-    return inner_.Identify(path);
+  std::optional<std::string> WriteBeside(const std::string& path, const std::uint8_t* data,
+                                         std::size_t size) override {
+    if (plan.failOpen && (!appliesTo || appliesTo(path))) return std::nullopt;
+    return inner_.WriteBeside(path, data, size);
   }
-  bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override {
-    if (plan.failOpen && (!appliesTo || appliesTo(path))) return false;
-    return inner_.Replace(path, data, size);
-  }
-
- private:
-  ImageFiles& inner_;
 };
 
 }  // namespace brastel

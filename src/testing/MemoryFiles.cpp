@@ -75,16 +75,23 @@ MemoryFiles::Bytes MemoryFiles::Take(const std::string& path) {
   return bytes;
 }
 
-void MemoryFiles::Remove(const std::string& path) {
-  files_.erase(path);
+void MemoryFiles::PutOther(const std::string& path) {
+  Put(path, {});
+  files_[path]->regular = false;
 }
 
-void MemoryFiles::Rename(const std::string& from, const std::string& to) {
+bool MemoryFiles::Remove(const std::string& path) {
+  files_.erase(path);
+  return true;
+}
+
+bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
   const auto it = files_.find(from);
-  if (it == files_.end()) return;
+  if (it == files_.end()) return false;
   auto file = std::move(it->second);
   files_.erase(it);
   files_[to] = std::move(file);
+  return true;
 }
 
 void MemoryFiles::Write(const std::string& path, std::uint64_t offset, const Bytes& bytes) {
@@ -114,10 +121,59 @@ void MemoryFiles::DenyReplace(const std::string& path, bool denied) {
   }
 }
 
-bool MemoryFiles::Replace(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  if (replaceDenied_.contains(path)) return false;
-  Put(path, Bytes(data, data + size));
-  return true;
+namespace {
+
+// The folder part of a path, with its slash; empty for a bare name.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string TemporaryPrefix(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  return folder + "." + path.substr(folder.size()) + ".brastel-";
+}
+
+}  // namespace
+
+NameHolds MemoryFiles::Look(const std::string& path) {
+  const auto it = files_.find(path);
+  if (it == files_.end()) return NameHolds::Nothing;
+  return it->second->regular ? NameHolds::RegularFile : NameHolds::Other;
+}
+
+std::optional<std::string> MemoryFiles::WriteBeside(const std::string& path,
+                                                    const std::uint8_t* data, std::size_t size) {
+  if (replaceDenied_.contains(path)) return std::nullopt;
+  // Memory has no folders of its own: one is there while it holds a file, as a disk's folder
+  // beside an image is.
+  const std::string folder = FolderOf(path);
+  const auto inside = files_.lower_bound(folder);
+  if (!folder.empty() && (inside == files_.end() || !inside->first.starts_with(folder))) {
+    return std::nullopt;
+  }
+  std::string name;
+  do {
+    name = TemporaryPrefix(path) + "0-" + std::to_string(nextTemporary_++);
+  } while (files_.contains(name));
+  Put(name, Bytes(data, data + size));
+  return name;
+}
+
+std::vector<std::string> MemoryFiles::LeftBeside(const std::string& path) {
+  const std::string prefix = TemporaryPrefix(path);
+  std::vector<std::string> found;
+  for (auto it = files_.lower_bound(prefix); it != files_.end() && it->first.starts_with(prefix);
+       ++it) {
+    const std::string rest = it->first.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    const bool numbered = dash != 0 && dash != std::string::npos && dash + 1 < rest.size() &&
+                          rest.find_first_not_of("0123456789-") == std::string::npos &&
+                          rest.find('-', dash + 1) == std::string::npos;
+    // Process 0 is this one, as WriteBeside names its files.
+    if (numbered && !rest.starts_with("0-") && it->second->regular) found.push_back(it->first);
+  }
+  return found;
 }
 
 void MemoryFiles::DenyWrite(const std::string& path, bool denied) {
@@ -141,7 +197,7 @@ const MemoryFiles::WriteLog* MemoryFiles::Writes(const std::string& path) const 
 
 std::unique_ptr<ByteSource> MemoryFiles::Open(const std::string& path, FileAccess access) {
   const auto it = files_.find(path);
-  if (it == files_.end()) return nullptr;
+  if (it == files_.end() || !it->second->regular) return nullptr;
   const bool writable = access == FileAccess::ReadWrite;
   if (writable && it->second->writeDenied) return nullptr;
   return std::make_unique<MemorySource>(it->second, writable);
@@ -149,7 +205,7 @@ std::unique_ptr<ByteSource> MemoryFiles::Open(const std::string& path, FileAcces
 
 std::optional<FileIdentity> MemoryFiles::Identify(const std::string& path) {
   const auto it = files_.find(path);
-  if (it == files_.end()) return std::nullopt;
+  if (it == files_.end() || !it->second->regular) return std::nullopt;
   return IdentityOf(*it->second);
 }
 

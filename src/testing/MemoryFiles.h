@@ -25,11 +25,11 @@ class MemoryFiles final : public ImageFiles {
   // back too, so that a caller can reuse one buffer for files of many sizes.
   void Put(const std::string& path, Bytes bytes);
   void Put(const std::string& path, Bytes bytes, std::size_t size);
+  // Makes path name something that is not a regular file (a link, a FIFO, a device): it
+  // opens as nothing, and Look tells it.
+  void PutOther(const std::string& path);
   // Removes the file at path and hands back its bytes (empty when there was none).
   Bytes Take(const std::string& path);
-  void Remove(const std::string& path);
-  // Moves the file at from onto to, as rename(2) would.
-  void Rename(const std::string& from, const std::string& to);
   // Changes bytes of the file at path in place, as another program writing to it would.
   void Write(const std::string& path, std::uint64_t offset, const Bytes& bytes);
   // The same, then putting back the size and modification time the file had, as a program
@@ -37,7 +37,8 @@ class MemoryFiles final : public ImageFiles {
   void WriteKeepingTime(const std::string& path, std::uint64_t offset, const Bytes& bytes);
   // Opening path for writing fails while denied.
   void DenyWrite(const std::string& path, bool denied);
-  // Replace fails for path while denied, as on a full disk or a folder without write access.
+  // WriteBeside fails for path while denied, as on a full disk or a folder without write
+  // access.
   void DenyReplace(const std::string& path, bool denied);
 
   // The bytes at path (Size() of them are the file's); nullptr when there is no file.
@@ -48,7 +49,15 @@ class MemoryFiles final : public ImageFiles {
 
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
   std::optional<FileIdentity> Identify(const std::string& path) override;
-  bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override;
+  NameHolds Look(const std::string& path) override;
+  std::optional<std::string> WriteBeside(const std::string& path, const std::uint8_t* data,
+                                         std::size_t size) override;
+  // Moves the file at from onto to, as rename(2) would.
+  bool Rename(const std::string& from, const std::string& to) override;
+  bool Remove(const std::string& path) override;
+  // WriteBeside names its files as made by process 0, the running one; any other number is a
+  // process that ended.
+  std::vector<std::string> LeftBeside(const std::string& path) override;
 
   struct File {
     Bytes bytes;
@@ -56,6 +65,7 @@ class MemoryFiles final : public ImageFiles {
     std::uint64_t serial = 0;
     std::int64_t generation = 0;
     bool writeDenied = false;
+    bool regular = true;
     WriteLog writes;
   };
 
@@ -63,6 +73,7 @@ class MemoryFiles final : public ImageFiles {
   std::map<std::string, std::shared_ptr<File>> files_;
   std::set<std::string> replaceDenied_;
   std::uint64_t nextSerial_ = 1;
+  unsigned nextTemporary_ = 0;
 };
 
 }  // namespace brastel

@@ -342,8 +342,13 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::WhatImportEffects, "Import of {1} moves and {2} contest effects",
      "l'importation de {1} attaques et {2} effets de concours"},
     {TextId::KeepBackup, "Keep a &Backup Before Saving", "Garder une &copie avant de sauvegarder"},
+    {TextId::BackupsToKeep, "Backups to &Keep", "&Copies \xE0 garder"},
     {TextId::BackupFailedQuestion, "A backup of {1} could not be made. Save anyway?",
      "Aucune copie de {1} n'a pu \xEAtre faite. Sauvegarder quand m\xEAme ?"},
+    {TextId::BackupNotRegularQuestion,
+     "A backup of {1} could not be made: {2} is not a regular file. Save anyway?",
+     "Aucune copie de {1} n'a pu \xEAtre faite : {2} n'est pas un fichier ordinaire. "
+     "Sauvegarder quand m\xEAme ?"},
     {TextId::RuleTooLarge, "it is larger than {1} MiB, far more than any move table",
      "il d\xE9passe {1} Mio, bien plus que toute table d'attaques"},
     {TextId::RuleDuplicateKey, "the key appears twice in one object",

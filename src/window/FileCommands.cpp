@@ -90,10 +90,17 @@ bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
 WriteOutcome TMainForm::WriteAskingForBackup(const std::function<WriteOutcome()>& write) {
   const WriteOutcome outcome = write();
   if (outcome != WriteOutcome::BackupFailed) return outcome;
-  const std::string name =
-      ShownPath(std::filesystem::path(state_.Document.Path()).filename().string());
-  if (App().MessageBox(Text(TextId::BackupFailedQuestion, {name}), Text(TextId::WarningCaption),
-                       forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
+  const auto shownName = [](const std::string& path) {
+    return ShownPath(std::filesystem::path(path).filename().string());
+  };
+  const std::string name = shownName(state_.Document.Path());
+  const BackupOutcome& backup = state_.Document.LastBackup();
+  const std::string question =
+      backup.result == BackupResult::NotRegular
+          ? Text(TextId::BackupNotRegularQuestion, {name, shownName(backup.blocking)})
+          : Text(TextId::BackupFailedQuestion, {name});
+  if (App().MessageBox(question, Text(TextId::WarningCaption), forms::MessageButtons::YesNo, 1) !=
+      forms::MessageAnswer::Yes) {
     return outcome;
   }
   state_.Document.WaiveBackupOnce();

@@ -1,5 +1,7 @@
 #include "window/MainForm.h"
 
+#include <algorithm>
+
 #include "vocabulary/GameTitles.h"
 #include "vocabulary/GameVocabulary.h"
 #include "window/SettingsKeys.h"
@@ -22,6 +24,7 @@ TMainForm::TMainForm(forms::Application& application, EditorState& state)
   AskBeforeDropping1->SetChecked(settings.ReadFlag(kAskBeforeDroppingKey, false));
   KeepBackup1->SetChecked(settings.ReadFlag(kKeepBackupKey, true));
   state_.Document.KeepBackups(KeepBackup1->Checked());
+  ShowBackupGenerations(settings.ReadNumber(kBackupGenerationsKey, kDefaultBackupGenerations));
   OpenDialog1.initialDir = settings.ReadPath(kLastFolderKey).value_or("");
   recentFiles_ = settings.ReadPathList(kRecentFilesKey);
   if (recentFiles_.size() > kRecentFileCount) recentFiles_.resize(kRecentFileCount);
@@ -103,6 +106,7 @@ void TMainForm::SetMenuCaptions() {
       {Language1, TextId::Language},
       {AskBeforeDropping1, TextId::AskBeforeDropping},
       {KeepBackup1, TextId::KeepBackup},
+      {BackupsToKeep1, TextId::BackupsToKeep},
       {Help1, TextId::Help},
       {VersionsCompatible1, TextId::VersionsCompatible},
       {About1, TextId::About},
@@ -167,6 +171,19 @@ void TMainForm::AskBeforeDropping1Click() {
 void TMainForm::KeepBackup1Click() {
   App().Settings().WriteFlag(kKeepBackupKey, KeepBackup1->Checked());
   state_.Document.KeepBackups(KeepBackup1->Checked());
+}
+
+void TMainForm::KeepBackupsClick(int generations) {
+  App().Settings().WriteNumber(kBackupGenerationsKey, generations);
+  ShowBackupGenerations(generations);
+}
+
+// A number kept by an older or newer program that the menu does not offer is kept as it is,
+// with no item checked.
+void TMainForm::ShowBackupGenerations(int generations) {
+  generations = std::clamp(generations, 1, kMostBackupGenerations);
+  for (const auto& [choice, count] : KeepBackupsItems) choice->SetChecked(count == generations);
+  state_.Document.KeepBackupGenerations(generations);
 }
 
 void TMainForm::Notify(std::string text) {

@@ -79,6 +79,9 @@ class TMainForm : public forms::Form {
   forms::MenuItem* Espanol1 = nullptr;
   forms::MenuItem* AskBeforeDropping1 = nullptr;
   forms::MenuItem* KeepBackup1 = nullptr;
+  forms::MenuItem* BackupsToKeep1 = nullptr;
+  // KeepBackups1, KeepBackups2, ...: how many generations of backups are kept.
+  std::vector<std::pair<forms::MenuItem*, int>> KeepBackupsItems;
   forms::MenuItem* Help1 = nullptr;
   forms::MenuItem* Contents1 = nullptr;
   forms::MenuItem* N8 = nullptr;
@@ -182,6 +185,8 @@ class TMainForm : public forms::Form {
   void Undo1Click();
   void Redo1Click();
   void KeepBackup1Click();
+  void KeepBackupsClick(int generations);
+  void ShowBackupGenerations(int generations);
   // Undo and Redo as the document's lists stand: enabled, and saying what they would do.
   void UpdateUndoItems();
   // Reads a CSV or JSON table, shows what it would change and, once the user agrees, writes it.

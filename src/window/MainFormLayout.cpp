@@ -98,6 +98,17 @@ void TMainForm::CreateComponents() {
   AskBeforeDropping1->autoCheck = true;
   KeepBackup1 = item(*Options1, "KeepBackup1", "Keep a &Backup Before Saving");
   KeepBackup1->autoCheck = true;
+  BackupsToKeep1 = item(*Options1, "BackupsToKeep1", "Backups to &Keep");
+  for (const int count : {1, 2, 3, 5, 10}) {
+    const std::string number = std::to_string(count);
+    // "&1" ... "1&0": the access key is the number's last digit.
+    std::string caption = number;
+    caption.insert(caption.size() - 1, "&");
+    forms::MenuItem* choice =
+        item(*BackupsToKeep1, ("KeepBackups" + number).c_str(), caption.c_str());
+    choice->radioItem = true;
+    KeepBackupsItems.emplace_back(choice, count);
+  }
   Help1 = item(menu, "Help1", "&Help");
   Contents1 = item(*Help1, "Contents1", "&Contents");
   Contents1->shortcut = "F1";
@@ -307,6 +318,9 @@ void TMainForm::ConnectHandlers() {
   ClearRecent1->OnClick = [this] { ClearRecent1Click(); };
   AskBeforeDropping1->OnClick = [this] { AskBeforeDropping1Click(); };
   KeepBackup1->OnClick = [this] { KeepBackup1Click(); };
+  for (const auto& [choice, count] : KeepBackupsItems) {
+    choice->OnClick = [this, count = count] { KeepBackupsClick(count); };
+  }
   Undo1->OnClick = [this] { Undo1Click(); };
   Redo1->OnClick = [this] { Redo1Click(); };
   FindMove1->OnClick = [this] { FindMove1Click(); };

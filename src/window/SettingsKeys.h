@@ -9,5 +9,6 @@ inline const std::string kRecentFilesKey = "RecentFiles";
 inline const std::string kLastFolderKey = "LastFolder";
 inline const std::string kAskBeforeDroppingKey = "AskBeforeDropping";
 inline const std::string kKeepBackupKey = "KeepBackup";
+inline const std::string kBackupGenerationsKey = "BackupGenerations";
 
 }  // namespace brastel

@@ -224,18 +224,12 @@ TEST_F(WriteTransactionTest, AChangeInsideTheSpanOfAMovedDescriptionIsNoticed) {
 // Files whose path is pointed at a copy of the image (same bytes, size and time: another
 // file) at the moment it is opened for writing, as a program saving by renaming a new file
 // over the old one would between the look at the path and the opening.
-class SwappedOnOpeningForWriting final : public ImageFiles {
+class SwappedOnOpeningForWriting final : public ForwardingFiles {
  public:
-  explicit SwappedOnOpeningForWriting(MemoryFiles& files) : files_(files) {}
+  explicit SwappedOnOpeningForWriting(MemoryFiles& files) : ForwardingFiles(files), files_(files) {}
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override {
     if (access == FileAccess::ReadWrite) files_.Put(path, *files_.Find(path));
     return files_.Open(path, access);
-  }
-  std::optional<FileIdentity> Identify(const std::string& path) override {
-    return files_.Identify(path);
-  }
-  bool Replace(const std::string& path, const std::uint8_t* data, std::size_t size) override {
-    return files_.Replace(path, data, size);
   }
 
  private:

@@ -146,31 +146,5 @@ TEST(DiskFilesTest, AReadOnlyFileOpensForReadingOnly) {
   EXPECT_EQ(ReadBytes(path), Bytes(8, 0x33));
 }
 
-// A backup or an exported table goes to its path whole or not at all: a new file beside it,
-// renamed over it once every byte is there.
-TEST(DiskFilesTest, ReplaceWritesAWholeFileOrLeavesThePathAsItWas) {
-  TempDir dir;
-  const std::string path = dir.File("rom.gba.bak");
-  const Bytes first = {1, 2, 3};
-  ASSERT_TRUE(DiskFiles().Replace(path, first.data(), first.size()));
-  EXPECT_EQ(ReadBytes(path), first);
-  const Bytes second(100000, 0xAB);
-  ASSERT_TRUE(DiskFiles().Replace(path, second.data(), second.size()));
-  EXPECT_EQ(ReadBytes(path), second);
-  EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"rom.gba.bak"});
-
-  // A folder in the way cannot be replaced by a file: it stays, and no temporary file is left.
-  const std::string folder = dir.File("folder");
-  fs::create_directory(FilePath(folder));
-  WriteBytes(dir.File("folder/inside"), first);
-  EXPECT_FALSE(DiskFiles().Replace(folder, second.data(), second.size()));
-  EXPECT_TRUE(fs::is_directory(FilePath(folder)));
-  std::vector<std::string> names = NamesIn(dir);
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"folder", "rom.gba.bak"}));
-  // Nor can a path in a folder that does not exist.
-  EXPECT_FALSE(DiskFiles().Replace(dir.File("missing/rom.gba.bak"), first.data(), first.size()));
-}
-
 }  // namespace
 }  // namespace brastel
