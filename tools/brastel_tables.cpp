@@ -317,7 +317,16 @@ int TestImage(const std::string& path, const std::string& code, std::string_view
     return Fail(kExitUsage, "VERSION must be 0..255 (decimal or 0x hexadecimal), not '" +
                                 std::string(versionText) + "'");
   }
-  if (!brastel::WriteStandardTestImage(path, code, version)) {
+  // Never over a file: a cartridge image given by mistake would be gone. Whatever the name
+  // holds, a link to nothing included, is left alone.
+  brastel::ImageFiles& files = brastel::DiskFiles();
+  if (files.Look(path) != brastel::NameHolds::Nothing) {
+    return Fail(kExitUnreadable, path + " exists; give the path of a new file");
+  }
+  const std::vector<std::uint8_t> image = brastel::MakeStandardTestImage(code, version);
+  const std::optional<std::string> made = files.WriteBeside(path, image.data(), image.size());
+  if (!made || !files.Rename(*made, path)) {
+    if (made) files.Remove(*made);
     return Fail(kExitUnreadable, "cannot write " + path);
   }
   return 0;
@@ -412,7 +421,8 @@ int Run(int argc, char** argv) {
   check->add_option("--format", format, "text (the default, one line per problem) or json")
       ->check(CLI::IsMember({"text", "json"}));
 
-  CLI::App* testImage = app.add_subcommand("test-image", "Write the standard 16 MiB test image.");
+  CLI::App* testImage =
+      app.add_subcommand("test-image", "Write the standard 16 MiB test image to PATH, a new file.");
   testImage->add_option("PATH", image, "the file to write")->required();
   testImage->add_option("CODE", code, "four characters of the header")->required();
   testImage->add_option("VERSION", version, "the version byte, 0..255")->required();

@@ -53,6 +53,9 @@ def main():
         for code, version, status in games():
             count += 1
             what = "%s %d" % (code, version)
+            # test-image writes only new files.
+            for image in (mine, theirs):
+                Path(image).unlink(missing_ok=True)
             written = [run(reference, "test-image", mine, code, str(version)),
                        run(other, "test-image", theirs, code, str(version))]
             if any(w.returncode != 0 for w in written):

@@ -347,10 +347,31 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
         check(result.returncode == 3 and "column descOffset" in result.stderr
               and rule in result.stderr, "descOffset %s refused: %r" % (offset, result.stderr))
         check(digest(emerald) == after, "a refused place writes nothing")
+    # A backup's name that is a link to the image: nothing is written, and the link stays.
+    if hasattr(os, "symlink") and NATIVE:
+        os.symlink(emerald, emerald + ".bak")
+        result = run("import", emerald, place_path, "--allow-overwrite", "--backup")
+        check(result.returncode == 1 and result.stderr ==
+              "brastel-tables: cannot make the backup: %s.bak is not a regular file; nothing "
+              "was written\n" % emerald, "a link at the backup's name: %r" % result.stderr)
+        check(digest(emerald) == after and os.path.islink(emerald + ".bak"),
+              "a link at the backup's name is left alone")
+        os.unlink(emerald + ".bak")
     result = run("import", emerald, place_path, "--allow-overwrite", "--backup")
     check(result.returncode == 0 and "bytes changed: 8" in result.stdout,
           "--allow-overwrite: %r" % result.stdout)
     check(digest(emerald + ".bak") == after, "--backup copies the image before writing")
+    check(digest(emerald + ".orig.bak") == after, "the first backup is kept as the original")
+
+    # test-image never replaces a file, and leaves nothing beside the one it refused.
+    names = sorted(os.listdir(folder))
+    imported = digest(emerald)
+    result = run("test-image", emerald, "BPEE", "0")
+    check(result.returncode == 1 and result.stderr ==
+          "brastel-tables: %s exists; give the path of a new file\n" % emerald,
+          "test-image over a file: %r" % result.stderr)
+    check(digest(emerald) == imported, "test-image over a file leaves it as it was")
+    check(sorted(os.listdir(folder)) == names, "test-image over a file leaves no file")
 
     # Slips on the command line are named as such.
     for words, said in [

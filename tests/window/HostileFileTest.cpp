@@ -326,5 +326,75 @@ TEST(ChangedUnderTheEditor, OwnWritesKeepTheFileTheOneOpened) {
             0xE1);  // 'm' of the lower-case name
 }
 
+constexpr std::uint32_t kMove = 4;
+
+// Where the power of kMove lies in an image open in session.
+std::uint32_t PowerOffset(Session& session) {
+  return session.editor->state.Document.Offsets().DataOffset + kBattleRecordSize * kMove + 1;
+}
+
+// A link at the backup's name, here to the image itself: the backup would rename a copy over
+// the image's path and the save would go into the old, unlinked file. Save asks instead, and
+// when told to go on writes the image and leaves the link as it is.
+TEST(BackupNameTest, ALinkAtTheBackupsNameIsNotFollowedAndSaveAsksFirst) {
+  TempDir dir;
+  const std::string path = dir.File("rom.gba");
+  ASSERT_TRUE(WriteStandardTestImage(path, "BPEE", 0));
+  fs::create_symlink(FilePath(path), FilePath(path + ".bak"));
+  Session session;
+  session.Main().KeepBackup1->UserClick();
+  ASSERT_TRUE(session.Main().KeepBackup1->Checked());
+  session.Open(path);
+  session.Main().MoveListBox->UserSelect(kMove);
+  session.Main().PowerEdit->UserClear();
+  session.Main().PowerEdit->UserType("40");
+  const std::string question =
+      "A backup of rom.gba could not be made: rom.gba.bak is not a regular file. Save anyway?";
+  session.port.answers.push_back(forms::MessageAnswer::No);
+  session.Main().Save1->UserClick();
+  EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{question});
+  EXPECT_EQ(ReadBytes(path), MakeStandardTestImage("BPEE", 0));
+
+  session.port.answers.push_back(forms::MessageAnswer::Yes);
+  session.Main().Save1->UserClick();
+  EXPECT_EQ(session.TakeMessages(), std::vector<std::string>{question});
+  EXPECT_EQ(ReadBytes(path).at(PowerOffset(session)), 40);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(FilePath(path + ".bak"))));
+}
+
+// Options > Backups to Keep: one generation keeps no NAME.1.bak; the number is remembered.
+TEST(BackupNameTest, TheGenerationsKeptAreTheOnesChosenInTheOptions) {
+  TempDir dir;
+  const std::string path = dir.File("rom.gba");
+  ASSERT_TRUE(WriteStandardTestImage(path, "BPEE", 0));
+  Session session;
+  TMainForm& form = session.Main();
+  form.KeepBackup1->UserClick();
+  forms::MenuItem* one = form.KeepBackupsItems.front().first;
+  forms::MenuItem* three = form.KeepBackupsItems[2].first;
+  EXPECT_TRUE(three->Checked());
+  EXPECT_EQ(three->Name(), "KeepBackups3");
+  const auto saveInANewSession = [&](const char* power) {
+    session.Open(path);
+    form.MoveListBox->UserSelect(kMove);
+    form.PowerEdit->UserClear();
+    form.PowerEdit->UserType(power);
+    form.Save1->UserClick();
+    EXPECT_TRUE(session.TakeMessages().empty());
+  };
+  saveInANewSession("41");
+  saveInANewSession("42");
+  EXPECT_TRUE(fs::exists(FilePath(path + ".1.bak")));
+  one->UserClick();
+  EXPECT_TRUE(one->Checked());
+  EXPECT_FALSE(three->Checked());
+  EXPECT_EQ(session.editor->application.Settings().ReadNumber("BackupGenerations", 0), 1);
+  fs::remove(FilePath(path + ".1.bak"));
+  saveInANewSession("43");
+  EXPECT_FALSE(fs::exists(FilePath(path + ".1.bak")));
+  EXPECT_TRUE(fs::exists(FilePath(path + ".orig.bak")));
+  EXPECT_EQ(ReadBytes(path + ".bak").at(PowerOffset(session)), 42);
+}
+
 }  // namespace
 }  // namespace brastel::testing
