@@ -13,7 +13,7 @@
 #include "document/ImageBackup.h"
 #include "document/ImageDocument.h"
 #include "image/ImageLayout.h"
-#include "image/StandardTestImage.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {
