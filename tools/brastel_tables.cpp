@@ -24,6 +24,7 @@
 
 #include "CommandLine.h"
 #include "document/ImageDocument.h"
+#include "document/ImageStanding.h"
 #include "document/TableDiff.h"
 #include "document/TableDiffReport.h"
 #include "document/TableExport.h"
@@ -46,6 +47,8 @@ constexpr int kExitUsage = 64;
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUnsupported = 2;
 constexpr int kExitRefused = 3;
+// The file ends before the game's tables: it may be cut short.
+constexpr int kExitCutShort = 4;
 // A fault of the program itself (memory ran out, a bug), as sysexits' EX_SOFTWARE.
 constexpr int kExitInternal = 70;
 // diff, as cmp and diff do: 1 for differences, 2 for trouble.
@@ -72,25 +75,62 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
-// What to say of an image whose tables are not where its row keeps them.
-std::string TablesNotChecked(const brastel::ImageHeader& header) {
-  return brastel::Windows1252ToUtf8(brastel::InterfaceText(brastel::TextId::TablesNotChecked,
-                                                           brastel::InterfaceLanguage::English,
-                                                           {brastel::GameAndRevisionText(header)}));
+// An interface text in UTF-8, with path in place of {1}: the path as it was given, whatever
+// its bytes, in the words the window uses.
+std::string WithPath(brastel::TextId id, const std::string& path) {
+  std::string text = EnglishText(id);
+  const std::size_t at = text.find("{1}");
+  if (at != std::string::npos) text.replace(at, 3, path);
+  return text;
 }
 
-// Whether a command may go on with tables that failed the check: reading them shows what is
+std::string English(const std::string& text) {
+  return brastel::Windows1252ToUtf8(text);
+}
+
+// The exit status and message for a path opening refused, or for an image cut short; nullopt
+// when the tables were read.
+std::optional<int> Unopened(const brastel::OpenOutcome& outcome, const std::string& path) {
+  switch (outcome.refusal) {
+    case brastel::PathRefusal::None:
+      break;
+    case brastel::PathRefusal::NotAFile:
+      return Fail(kExitUnreadable, WithPath(brastel::TextId::NotAnImageFile, path));
+    case brastel::PathRefusal::TooLarge:
+      return Fail(kExitUnsupported, WithPath(brastel::TextId::ImageTooLarge, path));
+  }
+  if (outcome.game != nullptr && outcome.location.cutShortAt) {
+    return Fail(kExitCutShort,
+                path + ": " +
+                    English(brastel::ReadOnlyReason(outcome, brastel::InterfaceLanguage::English)
+                                .value_or("")));
+  }
+  return std::nullopt;
+}
+
+// Says on standard error what the game's code seems not to point at.
+void WarnOfTables(const brastel::OpenOutcome& outcome, const std::string& path) {
+  for (const brastel::TableFinding& finding : outcome.location.findings) {
+    if (finding.trust != brastel::TableTrust::NotPointedAt) continue;
+    Warn(path + ": " + English(brastel::FindingText(finding, brastel::InterfaceLanguage::English)));
+  }
+}
+
+// Whether a command may go on with tables that are not trusted: reading them shows what is
 // there, but writing at those offsets would corrupt the image.
 enum class Unchecked { Warn, Refuse };
 
 // Opens path in document; 0, or, after saying why, the exit status for a file that cannot be
-// read, is not a supported image, or (when refused) has tables that failed the check.
+// read, is not a supported image, is cut short, or (when refused) has tables that are not
+// trusted.
 int OpenImage(ImageDocument& document, const std::string& path, Unchecked unchecked) {
   const brastel::OpenOutcome outcome = document.Open(path);
-  if (!outcome.readable) return Fail(kExitUnreadable, "cannot read " + path);
+  if (const std::optional<int> status = Unopened(outcome, path)) return *status;
   if (outcome.game == nullptr) return Fail(kExitUnsupported, path + ": " + kUnsupported);
-  if (!outcome.tablesChecked) {
-    const std::string why = path + ": " + TablesNotChecked(outcome.header);
+  WarnOfTables(outcome, path);
+  if (const std::optional<std::string> reason =
+          brastel::ReadOnlyReason(outcome, brastel::InterfaceLanguage::English)) {
+    const std::string why = path + ": " + English(*reason);
     if (unchecked == Unchecked::Refuse) return Fail(kExitUnsupported, why);
     Warn(why);
   }
@@ -100,13 +140,20 @@ int OpenImage(ImageDocument& document, const std::string& path, Unchecked unchec
 int Dump(const std::string& path) {
   ImageDocument document;
   const brastel::OpenOutcome outcome = document.Open(path);
-  if (!outcome.readable) return Fail(kExitUnreadable, "cannot read " + path);
+  if (const std::optional<int> status = Unopened(outcome, path)) return *status;
   const bool supported = outcome.game != nullptr;
-  std::cout << brastel::DumpObject(outcome.header, supported ? &document.Image() : nullptr).dump(2)
+  std::cout << brastel::DumpObject(outcome.header, supported ? &document.Image() : nullptr,
+                                   &outcome.location)
+                   .dump(2)
             << "\n";
   if (!supported) {
     std::cerr << kUnsupported << "\n";
     return kExitUnsupported;
+  }
+  WarnOfTables(outcome, path);
+  if (const std::optional<std::string> reason =
+          brastel::ReadOnlyReason(outcome, brastel::InterfaceLanguage::English)) {
+    Warn(path + ": " + English(*reason));
   }
   return std::cout.flush() ? 0 : kExitUnreadable;
 }
@@ -123,9 +170,10 @@ int Export(const std::string& path, const std::string& format, char separator,
            const std::string& output) {
   ImageDocument document;
   if (const int status = OpenImage(document, path, Unchecked::Warn)) return status;
-  const std::string text = format == "json"
-                               ? brastel::ExportJson(document.Header(), document.Image())
-                               : brastel::ExportCsv(document.Image(), separator);
+  const std::string text =
+      format == "json"
+          ? brastel::ExportJson(document.Header(), document.Image(), &document.Opened().location)
+          : brastel::ExportCsv(document.Image(), separator);
   if (output.empty() || output == "-") {
     std::cout << text;
     return std::cout.flush() ? 0 : Fail(kExitUnreadable, "cannot write the standard output");
@@ -342,7 +390,8 @@ int Run(int argc, char** argv) {
   app.require_subcommand(1);
   app.footer(
       "Exit status: 0 done; 1 a file cannot be read or written; 2 the image is not supported; "
-      "3 import refused the table (nothing written); 64 a usage error; 70 an internal error "
+      "3 import refused the table (nothing written); 4 the file ends before the game's tables "
+      "(it may be cut short); 64 a usage error; 70 an internal error "
       "(such as running out of memory). diff: 0 no difference, 1 differences, 2 trouble. check: 0 "
       "every text fits, 1 some text "
       "does not fit, 2 trouble (such as an image whose font is not known).");

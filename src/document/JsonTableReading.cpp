@@ -18,8 +18,8 @@ using Json = nlohmann::json;
 
 // The keys of the dump object that describe the image, not its tables: a dump read back as a
 // table carries them, and import has nothing to do with them.
-constexpr std::string_view kDumpHeaderKeys[] = {"code",          "version", "supported",
-                                                "tablesChecked", "caption", "offsets"};
+constexpr std::string_view kDumpHeaderKeys[] = {"code",    "version", "supported", "tablesChecked",
+                                                "caption", "offsets", "moved"};
 
 // The parser's code for a number it cannot hold in a double (1e999).
 constexpr int kNumberOverflow = 406;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/ImageCaption.h"
+#include "document/ImageStanding.h"
 #include "document/MoveColumns.h"
 #include "text/Csv.h"
 #include "text/Windows1252.h"
@@ -56,19 +57,29 @@ Json ContestEffectsJson(const GameImage& image) {
 
 }  // namespace
 
-Json DumpObject(const ImageHeader& header, const GameImage* image) {
-  return Json{{"code", Windows1252ToUtf8(header.code)},
-              {"version", header.version},
-              {"supported", image != nullptr},
-              {"tablesChecked", image != nullptr && image->TablesChecked},
-              {"caption", Windows1252ToUtf8(ImageCaption(header))},
-              {"offsets", OffsetsJson(image != nullptr ? image->Offsets : TableOffsets{})},
-              {"moves", image != nullptr ? MovesJson(*image) : Json::array()},
-              {"contestEffects", image != nullptr ? ContestEffectsJson(*image) : Json::array()}};
+Json DumpObject(const ImageHeader& header, const GameImage* image, const TableLocation* location) {
+  Json dump{{"code", Windows1252ToUtf8(header.code)},
+            {"version", header.version},
+            {"supported", image != nullptr},
+            {"tablesChecked", image != nullptr && image->TablesChecked},
+            {"caption", Windows1252ToUtf8(ImageCaption(header))},
+            {"offsets", OffsetsJson(image != nullptr ? image->Offsets : TableOffsets{})}};
+  if (location != nullptr) {
+    Json moved = Json::array();
+    for (const TableFinding& finding : location->findings) {
+      if (finding.trust != TableTrust::Moved) continue;
+      moved.push_back(Json{{"table", TableKey(finding.table)}, {"offset", finding.offset}});
+    }
+    dump["moved"] = std::move(moved);
+  }
+  dump["moves"] = image != nullptr ? MovesJson(*image) : Json::array();
+  dump["contestEffects"] = image != nullptr ? ContestEffectsJson(*image) : Json::array();
+  return dump;
 }
 
-std::string ExportJson(const ImageHeader& header, const GameImage& image) {
-  return DumpObject(header, &image).dump(2) + "\n";
+std::string ExportJson(const ImageHeader& header, const GameImage& image,
+                       const TableLocation* location) {
+  return DumpObject(header, &image, location).dump(2) + "\n";
 }
 
 std::string ExportCsv(const GameImage& image, char separator) {

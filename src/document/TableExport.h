@@ -12,9 +12,13 @@ namespace brastel {
 
 // code, version, supported, tablesChecked, caption, offsets, moves, contestEffects. An image
 // that is not supported (image nullptr) has offsets of 0, no moves and tables not checked.
-nlohmann::ordered_json DumpObject(const ImageHeader& header, const GameImage* image);
+// With location, `moved` follows `offsets`: one object per table a hack moved, `table` (as
+// TableKey names it) and `offset`, where the game's code points at it.
+nlohmann::ordered_json DumpObject(const ImageHeader& header, const GameImage* image,
+                                  const TableLocation* location = nullptr);
 // The dump object, indented, with a final line feed.
-std::string ExportJson(const ImageHeader& header, const GameImage& image);
+std::string ExportJson(const ImageHeader& header, const GameImage& image,
+                       const TableLocation* location = nullptr);
 // A header row with every exported column, then one row per move in the games' order, the
 // cells separated by separator (a comma, or the semicolon or tab of other spreadsheets); CRLF
 // line ends.

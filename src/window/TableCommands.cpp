@@ -30,7 +30,8 @@ void TMainForm::ExportMoves1Click() {
   const std::string& path = ExportMovesDialog.FileName;
   // The second file type of the dialog is "CSV, semicolon".
   const char separator = ExportMovesDialog.FilterIndex == 2 ? ';' : ',';
-  const std::string text = EndsWithJson(path) ? ExportJson(document.Header(), document.Image())
+  const std::string text = EndsWithJson(path) ? ExportJson(document.Header(), document.Image(),
+                                                           &document.Opened().location)
                                               : ExportCsv(document.Image(), separator);
   switch (WriteTableFile(path, text, document)) {
     case TableWrite::Written:

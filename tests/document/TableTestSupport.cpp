@@ -123,7 +123,7 @@ std::string OpenImage::ExportCsvText() const {
 }
 
 std::string OpenImage::ExportJsonText() const {
-  return ExportJson(document.Header(), document.Image());
+  return ExportJson(document.Header(), document.Image(), &document.Opened().location);
 }
 
 std::vector<std::int64_t> OpenImage::Changed() const {

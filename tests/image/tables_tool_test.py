@@ -88,17 +88,23 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(result.returncode == 2 and "supported" in result.stderr, "unsupported image")
     check(json.loads(result.stdout)["tablesChecked"] is False, "no tables checked when unsupported")
 
-    # Ruby 1.0 under the version byte of 1.1: its tables are not at 1.1's offsets. It is read
-    # and shown, with a word, and nothing is written into it.
+    # Ruby 1.0 under the version byte of 1.1: its tables are not at 1.1's offsets, nor do the
+    # words of 1.1's code point at them. It is read and shown, with a word, and nothing is
+    # written into it.
     relabelled = str(Path(folder) / "relabelled.gba")
     run("test-image", relabelled, "AXVE", "0")
     with open(relabelled, "r+b") as image:
         image.seek(0xBC)
         image.write(b"\x01")
-    not_there = ("The move tables of this image are not where AXVE 1.1 keeps them: it may be "
-                 "another revision or a modified game. Brastel shows it read-only.")
+    not_there = ("Move names: the words of the game's code that hold its address disagree "
+                 "(0x081F8320, 0x00000000). Description pointers: the game's code points at "
+                 "0x00000000, outside the file. Contest data: the game's code points at 0x00000000, "
+                 "outside the file. Contest effects: the game's code points at 0x00000000, outside "
+                 "the file. Contest-effect descriptions: the game's code points at 0x00000000, "
+                 "outside the file. Brastel shows the image read-only.")
     result = run("dump", relabelled)
-    check(result.returncode == 0 and result.stderr == "", "dump of tables that fail the check")
+    check(result.returncode == 0 and result.stderr == "brastel-tables: %s: %s\n" % (relabelled, not_there),
+          "dump of tables that fail the check")
     check(json.loads(result.stdout)["tablesChecked"] is False, "dump says the check failed")
     result = run("export", relabelled)
     check(result.returncode == 0 and len(result.stdout.splitlines()) == 355,
