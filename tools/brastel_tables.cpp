@@ -437,7 +437,8 @@ int Run(int argc, char** argv) {
   importing->add_flag("--dry-run", importOptions.dryRun,
                       "show what would change and write nothing");
   importing->add_flag("--allow-overwrite", importOptions.allowOverwrite,
-                      "let a descOffset lead to bytes that are not free space (0xFF)");
+                      "let a descOffset lead to bytes that are not free space (0xFF), for fewer "
+                      "than five moves (more are taken for another image's offsets)");
   importing->add_flag("--backup", importOptions.backup,
                       "copy IMAGE to IMAGE.bak before writing into it (the older copy "
                       "becomes IMAGE.1.bak, and so on up to IMAGE.2.bak)");

@@ -77,6 +77,8 @@ TextId RuleText(ImportRule rule) {
       return TextId::RuleTooManyEffects;
     case ImportRule::NoKnownColumn:
       return TextId::RuleNoKnownColumn;
+    case ImportRule::ForeignOffsets:
+      return TextId::RuleForeignOffsets;
   }
   return TextId::RuleNotJson;
 }
@@ -134,8 +136,8 @@ std::string NotListedText(const std::vector<std::string>& values, InterfaceLangu
 std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language,
                         const MoveTable* moves) {
   // A sentence of its own: where it stands is the whole header.
-  if (refusal.rule == ImportRule::NoKnownColumn) {
-    return InterfaceText(RuleText(refusal.rule), language);
+  if (refusal.rule == ImportRule::NoKnownColumn || refusal.rule == ImportRule::ForeignOffsets) {
+    return InterfaceText(RuleText(refusal.rule), language, refusal.values);
   }
   const std::string place = PlaceText(refusal, language, moves);
   std::string rule = InterfaceText(RuleText(refusal.rule), language, refusal.values);

@@ -57,6 +57,8 @@ enum class ImportRule {
   TooManyMoves,         // more move rows than the values[0] moves of a game
   TooManyEffects,       // more contest-effect entries than the values[0] effects of a game
   NoKnownColumn,        // no name of the CSV header is a column: a sentence of its own
+  ForeignOffsets,       // values[0] moves point where the image has no description: the
+                        // descOffset column is another image's (a sentence of its own)
 };
 
 struct ImportRefusal {

@@ -145,6 +145,11 @@ Values NotListedValues(MoveColumn column, const std::string& cell) {
           meant ? Utf8ToWindows1252(*meant) : std::string(), std::to_string(shown)};
 }
 
+// How many moves pointing where this image has neither a description nor free space make a
+// descOffset column another image's: a hand edit repoints one move or a few, while a table of
+// another revision moves dozens or all 354.
+constexpr int kForeignOffsets = 5;
+
 // The most appeal or jam that, stored as ten times itself, still fits a byte.
 constexpr std::int64_t kMaxTenths = 25;
 
@@ -161,6 +166,7 @@ class Planner {
   void Run() {
     plan_.moves = image_.Moves;
     plan_.effects = image_.ContestEffects;
+    CheckOffsetsBelong();
     for (const MoveRow& row : rows_.moves) {
       const int index = RowIndex(row);
       const RowName name = NameOfRow(rows_.format, row, index);
@@ -193,6 +199,47 @@ class Planner {
       name.Refuse(MoveColumn::Index, ImportRule::Disagree, {"move", Utf8ToWindows1252(*moveCell)});
     }
     return byIndex;
+  }
+
+  // A table exported from another image or revision points nearly every move where this image
+  // holds other bytes. Told row by row, the first offset would be blamed as overwriting data,
+  // which leads toward allowing just that; so the column is refused as a whole first, whatever
+  // --allow-overwrite says, as long as enough moves point nowhere to tell it from a few
+  // deliberate repoints.
+  void CheckOffsetsBelong() const {
+    int nowhere = 0;
+    for (const MoveRow& row : rows_.moves) {
+      const std::optional<std::string>& cell = row.Cell(MoveColumn::DescOffset);
+      if (!cell) continue;
+      int i = 0;
+      try {
+        i = RowIndex(row);
+      } catch (const Refused&) {
+        continue;  // told when the row itself is read
+      }
+      const std::optional<std::int64_t> offset = CellNumber(*cell);
+      const ColumnInfo& info = Column(MoveColumn::DescOffset);
+      if (!offset || *offset < info.low || *offset > info.high ||
+          *offset == image_.Moves[static_cast<std::size_t>(i)].descOffset) {
+        continue;
+      }
+      switch (DescriptionPlaceAt(ground_, i, static_cast<std::uint32_t>(*offset))) {
+        case DescriptionPlace::OwnDescription:
+        case DescriptionPlace::DescriptionStart:
+        case DescriptionPlace::FreeSpace:
+          break;
+        default:
+          ++nowhere;
+      }
+    }
+    if (nowhere >= kForeignOffsets) {
+      throw Refused{ImportRefusal{ImportPlace::File,
+                                  0,
+                                  -1,
+                                  "descOffset",
+                                  ImportRule::ForeignOffsets,
+                                  {std::to_string(nowhere)}}};
+    }
   }
 
   // The cell of column when it is an edit: given, and not what export writes for the image.

@@ -363,6 +363,11 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "The header holds no known column; is the table separated by commas, semicolons or tabs?",
      "L'en-t\xEAte ne contient aucune colonne connue ; la table est-elle s\xE9par\xE9"
      "e par des virgules, des points-virgules ou des tabulations ?"},
+    {TextId::RuleForeignOffsets,
+     "The descOffset column seems to come from another image ({1} moves point where this image "
+     "has no description): leave the column out to import the rest.",
+     "La colonne descOffset semble venir d'une autre image ({1} attaques pointent l\xE0 o\xF9 "
+     "cette image n'a pas de description) : retirez la colonne pour importer le reste."},
     // Export only: import tells the separator from the header.
     {TextId::MoveTableSaveFilter,
      "Comma-separated values (*.csv)|*.csv|CSV, semicolon (*.csv)|*.csv|JSON (*.json)|*.json",

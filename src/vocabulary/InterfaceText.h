@@ -209,6 +209,7 @@ enum class TextId {
   RuleTooManyMoves,
   RuleTooManyEffects,
   RuleNoKnownColumn,
+  RuleForeignOffsets,
   MoveTableSaveFilter,
   MoveNumbered,
   MoveNamed,

@@ -66,10 +66,29 @@ std::string JsonEntries(const char* list, int entries, int indexes) {
   return text + "]}";
 }
 
+// The exported CSV with the first `moves` descriptions pointed two bytes into themselves, as a
+// table of another revision, whose descriptions lie elsewhere, points them.
+std::function<std::string(OpenImage&)> ShiftedOffsets(int moves) {
+  return Csv([moves](CsvTable& t) {
+    for (int i = 0; i < moves; ++i) {
+      std::string& cell = t.Cell(i, "descOffset");
+      cell = std::to_string(std::stoul(cell, nullptr, 16) + 2);
+    }
+  });
+}
+
 using enum ImportRule;
 using P = ImportPlace;
 
 const RefusalCase kCases[] = {
+    // Offsets of another image: refused as a column, before any row is blamed for one of them;
+    // a few are told as the row's own.
+    {"a descOffset column of another image", false, ShiftedOffsets(kMoveCount), ForeignOffsets,
+     "descOffset", P::File, 0},
+    {"five moves pointing where the image has no description", false, ShiftedOffsets(5),
+     ForeignOffsets, "descOffset", P::File, 0},
+    {"four moves pointing where the image has no description", false, ShiftedOffsets(4),
+     DescriptionOverData, "descOffset", P::Row, 2},
     // Values out of their field's range, or not values at all.
     {"a one-byte value over 255", false, Csv([](CsvTable& t) { t.Cell(33, "power") = "256"; }),
      OutOfRange, "power", P::Row, 35},
@@ -336,6 +355,11 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
        "window's list for that field shows them all).",
        "Ligne 9, colonne effectName : \xAB xyz \xBB n'est pas dans sa liste, qui contient A, B et "
        "254 autres (la liste de ce champ dans la fen\xEAtre les montre tous)."},
+      {{P::File, 0, -1, "descOffset", ForeignOffsets, {"354"}},
+       "The descOffset column seems to come from another image (354 moves point where this "
+       "image has no description): leave the column out to import the rest.",
+       "La colonne descOffset semble venir d'une autre image (354 attaques pointent l\xE0 o\xF9 "
+       "cette image n'a pas de description) : retirez la colonne pour importer le reste."},
       {{P::File, 0, -1, "", TooLarge, {"16"}},
        "The file: it is larger than 16 MiB, far more than any move table.",
        "Le fichier : il d\xE9passe 16 Mio, bien plus que toute table d'attaques."},

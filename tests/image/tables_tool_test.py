@@ -363,6 +363,23 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
         check(digest(emerald) == after and os.path.islink(emerald + ".bak"),
               "a link at the backup's name is left alone")
         os.unlink(emerald + ".bak")
+    # A table of another revision, whose descriptions lie elsewhere: the column is refused as
+    # a whole, --allow-overwrite or not, and nothing points the user toward that option.
+    shifted = [row[:] for row in rows]
+    offset_column = rows[0].index("descOffset")
+    for row in shifted[1:]:
+        row[offset_column] = hex(int(row[offset_column], 16) + 3)
+    shifted_path = str(Path(folder) / "shifted.csv")
+    with open(shifted_path, "w", newline="", encoding="utf-8") as out:
+        csv.writer(out).writerows(shifted)
+    for options in [[], ["--allow-overwrite"]]:
+        result = run("import", emerald, shifted_path, *options)
+        check(result.returncode == 3 and result.stderr ==
+              "brastel-tables: %s: The descOffset column seems to come from another image (354 "
+              "moves point where this image has no description): leave the column out to import "
+              "the rest. Nothing was written.\n" % shifted_path,
+              "another image's offsets %r: %r" % (options, result.stderr))
+        check(digest(emerald) == after, "another image's offsets write nothing")
     result = run("import", emerald, place_path, "--allow-overwrite", "--backup")
     check(result.returncode == 0 and "bytes changed: 8" in result.stdout,
           "--allow-overwrite: %r" % result.stdout)
