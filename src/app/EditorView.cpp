@@ -47,6 +47,7 @@ EditorView::EditorView(BrastelEditor& editor, QSettings* settings)
       settings != nullptr ? SavedWindowPlacement(*settings) : QByteArray());
   descPointer_ = std::make_unique<FormView>(editor.DescPointerForm, main_->Window());
   follower_ = new FrameFollower(*main_, *descPointer_);
+  preview_ = std::make_unique<FormView>(editor.PreviewForm, main_->Window());
   main_->onHidden = [this] {
     SavePlacement();
     if (onMainWindowClosed) onMainWindowClosed();
@@ -57,6 +58,7 @@ EditorView::~EditorView() {
   // The program may end without the window closing first (the session ends).
   SavePlacement();
   delete follower_;
+  preview_.reset();
   descPointer_.reset();
   main_.reset();
 }
@@ -70,6 +72,7 @@ void EditorView::SavePlacement() {
 FormView* EditorView::ViewOf(const forms::Form& form) {
   if (&form == &editor_.MainForm) return main_.get();
   if (&form == &editor_.DescPointerForm) return descPointer_.get();
+  if (&form == &editor_.PreviewForm) return preview_.get();
   return nullptr;
 }
 

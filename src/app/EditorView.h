@@ -23,6 +23,7 @@ class EditorView {
 
   FormView& MainView() { return *main_; }
   FormView& DescPointerView() { return *descPointer_; }
+  FormView& PreviewView() { return *preview_; }
   // The view that draws `form`, if this editor has one.
   FormView* ViewOf(const forms::Form& form);
 
@@ -37,6 +38,7 @@ class EditorView {
   bool placementSaved_ = false;
   std::unique_ptr<FormView> main_;
   std::unique_ptr<FormView> descPointer_;
+  std::unique_ptr<FormView> preview_;
   // Deleted before the dialog's view, which it refers to.
   QObject* follower_ = nullptr;
 };

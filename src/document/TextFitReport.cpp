@@ -163,6 +163,10 @@ std::string FontProblemText(FontProblem problem, InterfaceLanguage language) {
   return {};
 }
 
+std::string ScreenNameText(ScreenId screen, InterfaceLanguage language) {
+  return PreviewText(ScreenName(screen), language);
+}
+
 std::string ScreenHeading(ScreenId screen, InterfaceLanguage language) {
   const auto heading = static_cast<PreviewTextId>(static_cast<int>(ScreenName(screen)) -
                                                   static_cast<int>(PreviewTextId::ScreenSummary) +

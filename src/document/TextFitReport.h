@@ -40,6 +40,8 @@ nlohmann::ordered_json MisfitJson(const std::vector<TextMisfit>& misfits, const 
 // Why no preview can be shown; empty for FontProblem::None.
 std::string FontProblemText(FontProblem problem, InterfaceLanguage language);
 
+// The screen's name as a sentence names it ("the move relearner").
+std::string ScreenNameText(ScreenId screen, InterfaceLanguage language);
 // The screen's name as a heading over its drawing ("Move relearner").
 std::string ScreenHeading(ScreenId screen, InterfaceLanguage language);
 

@@ -84,7 +84,7 @@ bool Control::Usable() const {
 
 bool Control::TakesFocus() const {
   return tabOrder_ >= 0 && kind_ != ControlKind::Label && kind_ != ControlKind::GroupBox &&
-         kind_ != ControlKind::StatusBar;
+         kind_ != ControlKind::StatusBar && kind_ != ControlKind::Picture;
 }
 
 void Control::UserFocus() {

@@ -38,7 +38,8 @@ enum class ControlKind {
   Memo,
   ComboBox,
   ListBox,
-  StatusBar
+  StatusBar,
+  Picture
 };
 
 using NotifyEvent = std::function<void()>;

@@ -17,6 +17,7 @@
 #include "qt/ElidedLabel.h"
 #include "qt/GroupBox.h"
 #include "qt/ListWidget.h"
+#include "qt/PictureWidget.h"
 #include "qt/Windows1252.h"
 
 namespace brastel::qt {
@@ -116,6 +117,8 @@ QWidget* FormView::CreateWidget(forms::Control& control, QWidget* parent) {
       return CreateComboBox(control, parent);
     case forms::ControlKind::ListBox:
       return CreateListBox(control, parent);
+    case forms::ControlKind::Picture:
+      return new PictureWidget(parent);
   }
   return new QWidget(parent);
 }
@@ -259,6 +262,9 @@ void FormView::SyncControl(forms::Control& control) {
       break;
     case forms::ControlKind::ListBox:
       SyncListBox(static_cast<forms::ListBox&>(control), *static_cast<ListWidget*>(widget));
+      break;
+    case forms::ControlKind::Picture:
+      static_cast<PictureWidget*>(widget)->Show(static_cast<forms::Picture&>(control));
       break;
   }
   SyncGeometry(control);

@@ -62,6 +62,7 @@ constexpr std::array kEntries = {
           "No preview is known for this image: the English release's font is nowhere in it.",
           "Aucun aper\xE7u n'est connu pour cette image : la police de la version anglaise ne "
           "s'y trouve pas."},
+    Entry{PreviewTextId::ViewMenu, "&View", "&Affichage"},
     Entry{PreviewTextId::PreviewMenu, "In-Game &Preview", "&Aper\xE7u dans le jeu"},
     Entry{PreviewTextId::PreviewHeading, "As the game draws it", "Tel que le jeu l'affiche"},
     Entry{PreviewTextId::PreviewFits, "Fits every screen.",

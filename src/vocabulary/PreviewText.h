@@ -38,6 +38,7 @@ enum class PreviewTextId {
   FontTooWide,
   FontNotFound,
   // The window.
+  ViewMenu,
   PreviewMenu,
   PreviewHeading,
   PreviewFits,

@@ -1,6 +1,6 @@
 #pragma once
 // The editor as the program entry builds it: the application object on a user port, the
-// state of the run, the main window and the description-pointer dialog.
+// state of the run, the main window, the description-pointer dialog and the in-game preview.
 
 #include "forms/Application.h"
 #include "forms/SettingsPort.h"
@@ -8,6 +8,7 @@
 #include "window/DescPointerForm.h"
 #include "window/EditorState.h"
 #include "window/MainForm.h"
+#include "window/PreviewForm.h"
 
 namespace brastel {
 
@@ -20,8 +21,15 @@ class BrastelEditor {
       : application(port, settings),
         state(files),
         MainForm((application.title = ProgramName, application), state),
-        DescPointerForm(application, state, MainForm) {
+        DescPointerForm(application, state, MainForm),
+        PreviewForm(application, state) {
     MainForm.DescPointerForm = &DescPointerForm;
+    MainForm.PreviewForm = &PreviewForm;
+    // Closed by its own close box, the preview is unticked in the View menu.
+    PreviewForm.OnCloseQuery = [this] {
+      MainForm.InGamePreview1->SetChecked(false);
+      return true;
+    };
     DescPointerForm.BeforeRepoint = [this](std::uint32_t offset) {
       return MainForm.BeforeRepointTo(offset);
     };
@@ -39,6 +47,7 @@ class BrastelEditor {
   EditorState state;
   TMainForm MainForm;
   TDescPointerForm DescPointerForm;
+  TPreviewForm PreviewForm;
 };
 
 }  // namespace brastel

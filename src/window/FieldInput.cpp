@@ -136,6 +136,7 @@ void TMainForm::PPEditChange() {
 
 void TMainForm::NameEditChange() {
   NameEdit->SetMaxLength(BracketOverhead(NameEdit->Text()) + kNameLength);
+  UpdatePreview();
 }
 
 bool TMainForm::TellEmptyNumberField() {

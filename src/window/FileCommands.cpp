@@ -10,6 +10,7 @@
 #include "document/WriteReportText.h"
 #include "text/Windows1252.h"
 #include "window/MainForm.h"
+#include "window/PreviewForm.h"
 #include "window/SettingsKeys.h"
 #include "window/ShownText.h"
 
@@ -166,8 +167,10 @@ void TMainForm::ShowNoImage() {
   JamEdit->SetText("");
   UpdateContestEffectHints();
   ContestDescMemo->ClearLines();
-  // The figure belongs to a description that is no longer shown.
-  DescCharNumLeftLabel->SetCaption("");
+  // The figure belongs to a description that is no longer shown, and the fonts to an image.
+  descFigure_.clear();
+  if (PreviewForm != nullptr) PreviewForm->ForgetImage();
+  UpdatePreview();
   ShowImageStanding();
 }
 

@@ -4,6 +4,8 @@
 
 #include "vocabulary/GameTitles.h"
 #include "vocabulary/GameVocabulary.h"
+#include "vocabulary/PreviewText.h"
+#include "window/PreviewForm.h"
 #include "window/SettingsKeys.h"
 #include "window/ShownText.h"
 
@@ -77,6 +79,8 @@ void TMainForm::SetLanguage(InterfaceLanguage language) {
   const int shown = MoveListBox->ItemIndex();
   MoveNumberLabel->SetCaption(shown >= 0 ? Text(TextId::MoveNumber, {std::to_string(shown + 1)})
                                          : "");
+  if (PreviewForm != nullptr) PreviewForm->SetLanguage();
+  UpdatePreview();
 }
 
 void TMainForm::SetMenuCaptions() {
@@ -112,6 +116,8 @@ void TMainForm::SetMenuCaptions() {
       {About1, TextId::About},
   };
   for (const auto& [item, id] : captions) item->SetCaption(Text(id));
+  View1->SetCaption(PreviewText(PreviewTextId::ViewMenu, state_.Language));
+  InGamePreview1->SetCaption(PreviewText(PreviewTextId::PreviewMenu, state_.Language));
   UpdateUndoItems();
   ExportMovesDialog.filter = Text(TextId::MoveTableSaveFilter);
   ImportMovesDialog.filter = Text(TextId::MoveTableFilter);

@@ -20,6 +20,7 @@
 namespace brastel {
 
 class TDescPointerForm;
+class TPreviewForm;
 
 // How many images File > Open Recent lists.
 inline constexpr int kRecentFileCount = 8;
@@ -33,6 +34,8 @@ class TMainForm : public forms::Form {
 
   // Set by the program entry once the dialog exists.
   TDescPointerForm* DescPointerForm = nullptr;
+  // The in-game preview; set by the program entry once it exists.
+  TPreviewForm* PreviewForm = nullptr;
 
   forms::OpenDialog OpenDialog1;
   forms::SaveDialog ExportMovesDialog;
@@ -62,6 +65,9 @@ class TMainForm : public forms::Form {
   forms::MenuItem* FindMove1 = nullptr;
   forms::MenuItem* FindNext1 = nullptr;
   forms::MenuItem* FindPrevious1 = nullptr;
+  forms::MenuItem* View1 = nullptr;
+  // Shows or hides the in-game preview.
+  forms::MenuItem* InGamePreview1 = nullptr;
   forms::MenuItem* Tools1 = nullptr;
   forms::MenuItem* NextMove1 = nullptr;
   forms::MenuItem* PreviousMove1 = nullptr;
@@ -223,6 +229,10 @@ class TMainForm : public forms::Form {
   void DescMemoChange();
   // Enter puts in the game's line break, "#", as typing it would.
   void DescMemoKeyDown(int& key);
+  void InGamePreview1Click();
+  // Hands the name and description shown to the preview, and joins what it says of the
+  // description to the characters-left figure.
+  void UpdatePreview();
   void ContestDescComboBoxChange();
   void AppealEditChange() { LimitDigits(*AppealEdit, 25); }
   void JamEditChange() { LimitDigits(*JamEdit, 25); }
@@ -266,6 +276,9 @@ class TMainForm : public forms::Form {
 
  private:
   enum class Leaving { Move, Description };
+
+  // The characters-left figure of the description shown ("12"), empty when none is shown.
+  std::string descFigure_;
 
   // A drop-down whose stored byte may have no name in its list: such a byte is shown as one
   // more item after the names, selected, and kept until the user picks a named item.

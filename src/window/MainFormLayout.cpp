@@ -69,6 +69,9 @@ void TMainForm::CreateComponents() {
   FindPrevious1 = item(*Edit1, "FindPrevious1", "Find &Previous");
   FindPrevious1->shortcut = "Shift+F3";
   for (forms::MenuItem* find : {FindMove1, FindNext1, FindPrevious1}) find->SetEnabled(false);
+  View1 = item(menu, "View1", "&View");
+  InGamePreview1 = item(*View1, "InGamePreview1", "In-Game &Preview");
+  InGamePreview1->autoCheck = true;
   Tools1 = item(menu, "Tools1", "&Tools");
   NextMove1 = item(*Tools1, "NextMove1", "&Next Move");
   NextMove1->shortcut = "Ctrl+PgDown";
@@ -329,6 +332,7 @@ void TMainForm::ConnectHandlers() {
   FindMoveEdit->OnChange = [this] { FindMoveEditChange(); };
   FindMoveEdit->OnKeyDown = [this](int& key) { FindMoveEditKeyDown(key); };
   Close1->OnClick = [this] { Close1Click(); };
+  InGamePreview1->OnClick = [this] { InGamePreview1Click(); };
   Save1->OnClick = [this] { Save1Click(); };
   NextMove1->OnClick = [this] { NextMove1Click(); };
   PreviousMove1->OnClick = [this] { PreviousMove1Click(); };

@@ -208,7 +208,8 @@ void TMainForm::DescMemoChange() {
   // A limit of 0 would mean no limit at all, and Save would then drop what was typed: a
   // description without room takes no further character.
   DescMemo->SetMaxLength(limit > 0 ? limit : -1);
-  DescCharNumLeftLabel->SetCaption(std::to_string(limit - static_cast<int>(text.size())) + " ");
+  descFigure_ = std::to_string(limit - static_cast<int>(text.size()));
+  UpdatePreview();
 }
 
 }  // namespace brastel

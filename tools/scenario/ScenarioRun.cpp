@@ -45,6 +45,7 @@ std::string ScenarioRun::Canonical(const fs::path& path) {
 forms::Form& ScenarioRun::FormNamed(const std::string& name) {
   if (name == "MainForm") return editor_.MainForm;
   if (name == "DescPointerForm") return editor_.DescPointerForm;
+  if (name == "PreviewForm") return editor_.PreviewForm;
   Fail("no form is called " + name);
 }
 
@@ -58,13 +59,17 @@ void ScenarioRun::RequireInput(forms::Form& form) {
 std::pair<forms::Form*, std::string> ScenarioRun::Split(const std::string& name) {
   const std::string dialog = "DescPointerForm.";
   if (name.starts_with(dialog)) return {&editor_.DescPointerForm, name.substr(dialog.size())};
+  const std::string preview = "PreviewForm.";
+  if (name.starts_with(preview)) return {&editor_.PreviewForm, name.substr(preview.size())};
   const std::string main = "MainForm.";
   if (name.starts_with(main)) return {&editor_.MainForm, name.substr(main.size())};
   return {&editor_.MainForm, name};
 }
 
 Target ScenarioRun::Resolve(const std::string& name) {
-  if (name == "MainForm" || name == "DescPointerForm") return Target{&FormNamed(name)};
+  if (name == "MainForm" || name == "DescPointerForm" || name == "PreviewForm") {
+    return Target{&FormNamed(name)};
+  }
   auto [form, rest] = Split(name);
   if (forms::Control* control = form->FindControl(rest)) return Target{form, control, nullptr};
   if (forms::MenuItem* item = form->FindMenuItem(rest); item != nullptr && form->HasMenu()) {
