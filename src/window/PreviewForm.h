@@ -18,8 +18,8 @@
 
 namespace brastel {
 
-// The most screens of one game that draw a description (Emerald's three), and a name.
-inline constexpr int kPreviewDescriptionScreens = 3;
+// The most screens of one game that draw a move's description, and its name.
+inline constexpr int kPreviewDescriptionScreens = 2;
 inline constexpr int kPreviewNameScreens = 2;
 // Each pixel of the game is drawn as a square of this many.
 inline constexpr int kPreviewScale = 2;

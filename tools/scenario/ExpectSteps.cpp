@@ -12,7 +12,7 @@ namespace {
 
 void Expect(ScenarioRun& run, const Words& w) {
   Need(w, 3);
-  static const std::regex kNameAndProperty(R"(^(.+?)\.(Items\.Count|Items\[\d+\]|[A-Za-z]+)$)");
+  static const std::regex kNameAndProperty(R"(^(.+?)\.(Items\.Count|Items\[\d+\]|Pixel\[\d+,\d+\]|[A-Za-z]+)$)");
   std::smatch match;
   if (!std::regex_match(w[1], match, kNameAndProperty)) Fail("expect takes NAME.PROPERTY");
   const std::string name = match[1];

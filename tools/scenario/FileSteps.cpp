@@ -5,10 +5,12 @@
 #include <iterator>
 #include <system_error>
 
-#include "testing/StandardTestImage.h"
+#include "image/FontPlaces.h"
 #include "scenario/Checks.h"
 #include "scenario/ScenarioRun.h"
 #include "scenario/StepTable.h"
+#include "testing/FontFixture.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel::scenario {
 namespace {
@@ -58,6 +60,25 @@ void Poke(ScenarioRun& run, const Words& w) {
   if (!file) Fail("cannot poke " + w[1]);
 }
 
+// Writes game-like fonts into an image where the game of its header keeps them; a French
+// release's at its English release's places, where the search for them finds them too.
+void Font(ScenarioRun& run, const Words& w) {
+  Need(w, 2);
+  std::vector<std::uint8_t> bytes = ReadFile(run.Path(w[1]));
+  if (bytes.size() <= 0xBC) Fail(w[1] + " has no header");
+  std::string code(bytes.begin() + 0xAC, bytes.begin() + 0xB0);
+  std::uint8_t version = bytes[0xBC];
+  if (const std::string_view english = EnglishCounterpart(code); !english.empty()) {
+    code = english;
+    version = 0;
+  }
+  if (!WriteFixtureFonts(bytes, code, version)) Fail("no place of the fonts is known for " + code);
+  std::ofstream out(run.Path(w[1]), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) Fail("cannot write " + w[1]);
+}
+
 void DenyWrite(ScenarioRun& run, const Words& w) {
   Need(w, 3);
   const std::string key = ScenarioRun::Canonical(run.Path(w[1]));
@@ -102,6 +123,7 @@ constexpr StepKind kSteps[] = {
     {"copy", Copy},
     {"remove", Remove},
     {"poke", Poke},
+    {"font", Font},
     {"deny-write", DenyWrite},
     {"snapshot", Snapshot},
     {"expect-bytes", ExpectBytes},

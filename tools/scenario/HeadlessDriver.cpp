@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "forms/Picture.h"
+#include "scenario/PictureProperty.h"
+
 namespace brastel::scenario {
 namespace {
 
@@ -32,6 +35,16 @@ std::optional<std::string> ControlProperty(const forms::Control& control,
   if (property == "Visible") return Bool(control.Visible());
   if (property == "Hint") return control.Hint();
   if (property == "Focused") return Bool(control.Owner().ActiveControl() == &control);
+  if (property == "AccessibleName") return forms::AnnouncedName(control);
+  if (const auto* picture = dynamic_cast<const forms::Picture*>(&control)) {
+    if (property == "Size") {
+      return std::to_string(picture->PixelWidth()) + "x" + std::to_string(picture->PixelHeight());
+    }
+    if (const auto pixel = PixelOf(property)) {
+      return ColourText(picture->PixelAt(pixel->first, pixel->second));
+    }
+    return std::nullopt;
+  }
   if (const auto* text = dynamic_cast<const forms::TextControl*>(&control)) {
     if (property == "Text") return text->Text();
     if (property == "MaxLength") return std::to_string(text->MaxLength());

@@ -20,7 +20,9 @@
 #include <charconv>
 
 #include "app/EditorView.h"
+#include "qt/PictureWidget.h"
 #include "qt/Windows1252.h"
+#include "scenario/PictureProperty.h"
 
 namespace brastel::scenario {
 namespace {
@@ -271,6 +273,18 @@ class QtDriver : public ScenarioDriver {
     if (property == "Enabled") return Bool(widget->isEnabled());
     if (property == "Visible") return Bool(widget->isVisibleTo(widget->window()));
     if (property == "Focused") return Bool(widget->window()->focusWidget() == widget);
+    if (property == "AccessibleName") return ToWindows1252(widget->accessibleName());
+    if (auto* picture = dynamic_cast<qt::PictureWidget*>(widget)) {
+      const QImage& image = picture->Image();
+      if (property == "Size") {
+        return std::to_string(image.width()) + "x" + std::to_string(image.height());
+      }
+      if (const auto pixel = PixelOf(property)) {
+        const bool inside = image.valid(pixel->first, pixel->second);
+        return ColourText(inside ? image.pixel(pixel->first, pixel->second) : 0);
+      }
+      return std::nullopt;
+    }
     if (property == "Hint") {
       return ToWindows1252(control.ShowHint() ? widget->toolTip()
                                               : widget->property(qt::kHintProperty).toString());
