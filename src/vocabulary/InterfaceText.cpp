@@ -145,6 +145,20 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::FindMoveLabel, "Find:", "Chercher :"},
     {TextId::NoMoveMatches, "No move matches \"{1}\".",
      "Aucune capacit\xE9 ne correspond \xE0 \xAB {1} \xBB."},
+    {TextId::ExportDone, "The {1} moves were written to {2}.",
+     "Les {1} capacit\xE9s ont \xE9t\xE9 \xE9"
+     "crites dans {2}."},
+    {TextId::ExportDoneWithEffects, "The {1} moves and {2} contest effects were written to {3}.",
+     "Les {1} capacit\xE9s et les {2} effets de concours ont \xE9t\xE9 \xE9"
+     "crits dans {3}."},
+    {TextId::ContestEffectChangedForOne,
+     "Contest effect {1} changed for the one move that uses it.",
+     "Effet de concours {1} modifi\xE9 pour la seule capacit\xE9 qui l'utilise."},
+    {TextId::ContestEffectChangedForMany,
+     "Contest effect {1} changed for the {2} moves that use it.",
+     "Effet de concours {1} modifi\xE9 pour les {2} capacit\xE9s qui l'utilisent."},
+    {TextId::CountByteOne, "{1} byte", "{1} octet"},
+    {TextId::CountByteMany, "{1} bytes", "{1} octets"},
     {TextId::OpenImageHint, "Open an image: File > Open, or drop a .gba file here",
      "Ouvrez une image : Fichier > Ouvrir, ou d\xE9posez ici un fichier\xA0.gba"},
     {TextId::RoomAtOffset, "Room at this offset: {1} characters",
@@ -183,12 +197,11 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::MoveTableFilter, "Comma-separated values (*.csv)|*.csv|JSON (*.json)|*.json",
      "Valeurs s\xE9par\xE9"
      "es par des virgules (*.csv)|*.csv|JSON (*.json)|*.json"},
-    {TextId::ImportQuestion, "Import changes {1} moves and {2} contest effects. Continue?",
-     "L'importation modifie {1} attaques et {2} effets de concours. Continuer ?"},
-    {TextId::ImportDone,
-     "Import changed {1} moves and {2} contest effects; {3} bytes of the image changed.",
-     "L'importation a modifi\xE9 {1} attaques et {2} effets de concours ; {3} octets de l'image "
-     "ont chang\xE9."},
+    // {1}, {2} and {3} are counted: "1 move", "2 contest effects", "13 bytes".
+    {TextId::ImportQuestion, "Import changes {1} and {2}. Continue?",
+     "L'importation modifie {1} et {2}. Continuer ?"},
+    {TextId::ImportDone, "Import changed {1} and {2}; {3} of the image changed.",
+     "L'importation a modifi\xE9 {1} et {2}, soit {3} dans l'image."},
     {TextId::ImportChangesNothing,
      "The table holds the same values as the image: there is nothing to import.",
      "La table contient les m\xEAmes valeurs que l'image : il n'y a rien \xE0 importer."},

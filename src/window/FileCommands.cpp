@@ -117,6 +117,13 @@ bool TMainForm::SaveShownMove() {
   if (idx < 0) return false;
   if (TellEmptyNumberField()) return false;
   ImageDocument& document = state_.Document;
+  // New figures for the contest effect change every move that has it, which the status bar
+  // says once they are written: only a tool tip told it before.
+  std::optional<ContestClass> effect;
+  EditedMove(idx, effect);
+  const int c = SelectedContestEffect();
+  const bool effectChanged =
+      effect && *effect != document.ContestEffects()[static_cast<std::size_t>(c)];
   const WriteOutcome outcome = WriteAskingForBackup([&] {
     return document.SaveMove(
         idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); });
@@ -124,6 +131,7 @@ bool TMainForm::SaveShownMove() {
   ShowWriteOutcome(outcome);
   // Nothing written: the fields keep the user's edits.
   if (WroteNothing(outcome)) return false;
+  if (effectChanged && outcome == WriteOutcome::Written) NoteSharedEffectChanged(c);
   UpdateMoveListBox();
   return outcome == WriteOutcome::Written;
 }

@@ -326,6 +326,13 @@ class TMainForm : public forms::Form {
   int SelectedContestEffect() const;
   // Appeal and jam belong to the contest effect: their hints tell how many moves share it.
   void UpdateContestEffectHints();
+  // "1 move", "2 moves"; "1 contest effect", "2 contest effects".
+  std::string MovesCounted(long long count) const;
+  std::string EffectsCounted(long long count) const;
+  // The moves that have contest effect c.
+  int MovesWithContestEffect(int c) const;
+  // Says in the status bar which moves new figures of contest effect c changed.
+  void NoteSharedEffectChanged(int c);
   // The record Save writes for move i, converted from the fields (a field without a number
   // throws), and the figures of the selected contest effect. Quietly: a target the list
   // cannot name is not reported.

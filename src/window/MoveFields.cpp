@@ -173,15 +173,26 @@ int TMainForm::SelectedContestEffect() const {
   return c >= 0 && c < kContestEffectCount ? c : -1;
 }
 
+int TMainForm::MovesWithContestEffect(int c) const {
+  const MoveTable& moves = state_.Document.Moves();
+  return static_cast<int>(std::count_if(
+      moves.begin(), moves.end(), [c](const MoveClass& move) { return move.contestEffect == c; }));
+}
+
+void TMainForm::NoteSharedEffectChanged(int c) {
+  const int sharing = MovesWithContestEffect(c);
+  const std::string effect = std::to_string(c);
+  Notify(sharing == 1
+             ? Text(TextId::ContestEffectChangedForOne, {effect})
+             : Text(TextId::ContestEffectChangedForMany, {effect, std::to_string(sharing)}));
+}
+
 void TMainForm::UpdateContestEffectHints() {
   const int c = state_.Document.HasContestTables() ? SelectedContestEffect() : -1;
   std::string shared;
   if (c >= 0) {
-    const MoveTable& moves = state_.Document.Moves();
-    const auto sharing = std::count_if(
-        moves.begin(), moves.end(), [c](const MoveClass& move) { return move.contestEffect == c; });
     shared = '\n';
-    shared += Text(TextId::SharedByMoves, {std::to_string(sharing)});
+    shared += Text(TextId::SharedByMoves, {std::to_string(MovesWithContestEffect(c))});
   }
   AppealEdit->SetHint(FieldTip(AppealEdit->Name(), state_.Language) + shared);
   JamEdit->SetHint(FieldTip(JamEdit->Name(), state_.Language) + shared);

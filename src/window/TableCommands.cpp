@@ -1,6 +1,7 @@
 // The whole move table at once: export to CSV or JSON, and import with its question.
 
 #include <cctype>
+#include <filesystem>
 
 #include "document/TableDiff.h"
 #include "document/TableDiffReport.h"
@@ -9,7 +10,9 @@
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
 #include "text/Windows1252.h"
+#include "vocabulary/CountedText.h"
 #include "window/MainForm.h"
+#include "window/ShownText.h"
 
 namespace brastel {
 
@@ -24,6 +27,14 @@ bool EndsWithJson(const std::string& path) {
 
 }  // namespace
 
+std::string TMainForm::MovesCounted(long long count) const {
+  return CountedText(count, TextId::CountMoveOne, TextId::CountMoveMany, state_.Language);
+}
+
+std::string TMainForm::EffectsCounted(long long count) const {
+  return CountedText(count, TextId::CountEffectOne, TextId::CountEffectMany, state_.Language);
+}
+
 void TMainForm::ExportMoves1Click() {
   const ImageDocument& document = state_.Document;
   if (!document.IsOpen() || !ExportMovesDialog.Execute()) return;
@@ -34,8 +45,17 @@ void TMainForm::ExportMoves1Click() {
                                                            &document.Opened().location)
                                               : ExportCsv(document.Image(), separator);
   switch (WriteTableFile(path, text, document)) {
-    case TableWrite::Written:
+    case TableWrite::Written: {
+      // A result, not a warning: the box is the program's own.
+      const std::string name = ShownPath(std::filesystem::path(path).filename().string());
+      const std::string moves = std::to_string(document.Moves().size());
+      App().MessageBox(document.HasContestTables()
+                           ? Text(TextId::ExportDoneWithEffects,
+                                  {moves, std::to_string(document.ContestEffects().size()), name})
+                           : Text(TextId::ExportDone, {moves, name}),
+                       ProgramName);
       break;
+    }
     case TableWrite::IsTheImage:
       ShowAttention(Text(TextId::ExportIsTheImage));
       break;
@@ -73,8 +93,8 @@ void TMainForm::ImportMoves1Click() {
     ShowWriteOutcome(planned.write);
     return;
   }
-  const std::string moves = std::to_string(planned.MovesChanged());
-  const std::string effects = std::to_string(planned.EffectsChanged());
+  const std::string moves = MovesCounted(planned.MovesChanged());
+  const std::string effects = EffectsCounted(planned.EffectsChanged());
   if (planned.MovesChanged() == 0 && planned.EffectsChanged() == 0) {
     ShowAttention(Text(TextId::ImportChangesNothing));
     return;
@@ -100,9 +120,12 @@ void TMainForm::ImportMoves1Click() {
     return;
   }
   if (ShowWriteOutcome(outcome.write)) {
-    ShowAttention(Text(TextId::ImportDone, {std::to_string(outcome.MovesChanged()),
-                                            std::to_string(outcome.EffectsChanged()),
-                                            std::to_string(outcome.bytesWritten)}));
+    App().MessageBox(
+        Text(TextId::ImportDone,
+             {MovesCounted(outcome.MovesChanged()), EffectsCounted(outcome.EffectsChanged()),
+              CountedText(static_cast<long long>(outcome.bytesWritten), TextId::CountByteOne,
+                          TextId::CountByteMany, state_.Language)}),
+        ProgramName);
   }
   // The list and the selected move show what the file now holds.
   if (!WroteNothing(outcome.write)) UpdateMoveListBox();

@@ -146,7 +146,7 @@ TEST(InterfaceTextTest, FiguresAndNamesFillTheirPlaces) {
        "Partagé par les 12 capacités ayant cet effet de concours"},
       {TextId::ImportQuestion,
        InterfaceLanguage::English,
-       {"3", "0"},
+       {"3 moves", "0 contest effects"},
        "Import changes 3 moves and 0 contest effects. Continue?"},
       {TextId::RefusalWithColumn,
        InterfaceLanguage::French,
@@ -155,8 +155,8 @@ TEST(InterfaceTextTest, FiguresAndNamesFillTheirPlaces) {
       // A place without a value stays as written; an entry without a place is left whole.
       {TextId::ImportQuestion,
        InterfaceLanguage::English,
-       {"3"},
-       "Import changes 3 moves and {2} contest effects. Continue?"},
+       {"3 moves"},
+       "Import changes 3 moves and {2}. Continue?"},
       {TextId::JamLabel, InterfaceLanguage::English, {"3"}, " Jam"},
   };
   for (const Case& c : cases) {

@@ -47,8 +47,12 @@ TEST(TableDialogsTest, ANameEndingInJsonExportsTheDumpAndAnyOtherNameCsv) {
     const Bytes written = ReadBytes(dir.File(name));
     ASSERT_FALSE(written.empty()) << name;
     EXPECT_EQ(written[0], first) << name;
+    ASSERT_EQ(session.port.shown.size(), 1u) << name;
+    EXPECT_EQ(session.port.shown[0].caption, "Brastel") << "a result, not a warning";
+    EXPECT_EQ(session.TakeMessages(),
+              std::vector<std::string>{"The 354 moves and 48 contest effects were written to " +
+                                       std::string(name) + "."});
   }
-  EXPECT_TRUE(session.TakeMessages().empty());
 }
 
 }  // namespace

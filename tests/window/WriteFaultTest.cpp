@@ -252,7 +252,8 @@ class WriteFaultTest : public ::testing::TestWithParam<FaultCase> {
 bool ShownWhileDisplaying(const std::string& text) {
   return text == PPWarningText ||
          text == InterfaceText(TextId::ChangeCaseQuestion, InterfaceLanguage::English) ||
-         text == InterfaceText(TextId::ImportQuestion, InterfaceLanguage::English, {"3", "0"}) ||
+         text == InterfaceText(TextId::ImportQuestion, InterfaceLanguage::English,
+                               {"3 moves", "0 contest effects"}) ||
          text == InterfaceText(TextId::Error, InterfaceLanguage::English) + ": GetTargetInt";
 }
 
