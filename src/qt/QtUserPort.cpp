@@ -130,6 +130,8 @@ void QtUserPort::ShowHelp(const forms::HelpRequest& request) {
   help_->show();
   help_->raise();
   help_->activateWindow();
+  // The keys that move through the page work at once, without a click into it first.
+  help_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace brastel::qt

@@ -1,11 +1,14 @@
 // Keys as Qt delivers them: a letter, with or without Alt, never reaches a number field; the
-// help page opens in a window of its own with the text of the interface's language; every
-// field shows its tool tip.
+// help page opens in a window of its own with the text of the interface's language, moves
+// from the keyboard and closes with Escape; every field shows its tool tip.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -72,6 +75,49 @@ TEST(HelpAndNumberKeysTest, TheHelpPageIsTheLanguagesOwnAndOneWindowServesBoth) 
   EXPECT_EQ(french->windowTitle(), QStringLiteral("Aide de Brastel"));
   EXPECT_TRUE(french->toPlainText().contains(QStringLiteral("Trouver de la place")));
   french->close();
+}
+
+TEST(HelpAndNumberKeysTest, TheHelpWindowScrollsFromTheKeyboardAndEscapeClosesIt) {
+  QtUserPort port;
+  port.ShowHelp({"en", "Brastel Help"});
+  OffscreenEditor::Settle();
+  QPointer<QTextBrowser> browser;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* shown = qobject_cast<QTextBrowser*>(widget); shown && shown->isVisible()) {
+      browser = shown;
+    }
+  }
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), browser.data()) << "the keys work without a click";
+  // Short enough that the page takes several screens.
+  browser->resize(400, 200);
+  OffscreenEditor::Settle();
+  QScrollBar* bar = browser->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 2 * bar->pageStep());
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int value;
+  };
+  const int page = bar->pageStep();
+  const int line = bar->singleStep();
+  for (const Step& step :
+       {Step{Qt::Key_PageDown, Qt::NoModifier, page},
+        Step{Qt::Key_Down, Qt::NoModifier, page + line},
+        Step{Qt::Key_Down, Qt::KeypadModifier, page + 2 * line},
+        Step{Qt::Key_Up, Qt::NoModifier, page + line}, Step{Qt::Key_PageUp, Qt::NoModifier, line},
+        Step{Qt::Key_End, Qt::ControlModifier, bar->maximum()},
+        Step{Qt::Key_Home, Qt::ControlModifier, 0},
+        Step{Qt::Key_End, Qt::NoModifier, bar->maximum()}, Step{Qt::Key_Home, Qt::NoModifier, 0}}) {
+    QTest::keyClick(browser, step.key, step.modifiers);
+    OffscreenEditor::Settle();
+    EXPECT_EQ(bar->value(), step.value)
+        << QKeySequence(step.key | step.modifiers).toString().toStdString();
+  }
+  QTest::keyClick(browser, Qt::Key_Escape);
+  OffscreenEditor::Settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(browser, nullptr) << "closed, and gone with its window";
 }
 
 TEST(HelpAndNumberKeysTest, EveryFieldAndCheckBoxShowsATipInEitherLanguage) {
