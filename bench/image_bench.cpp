@@ -14,8 +14,9 @@
 #include "document/ImageDocument.h"
 #include "image/ImageLoading.h"
 #include "image/ImageWriting.h"
-#include "testing/StandardTestImage.h"
 #include "image/TableCheck.h"
+#include "image/TableLocating.h"
+#include "testing/StandardTestImage.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ class BenchImages {
     if (!brastel::WriteStandardTestImage(Emerald(), "BPEE", 0)) {
       throw std::runtime_error("cannot write " + Emerald());
     }
+    if (!brastel::WriteStandardTestImage(FrenchEmerald(), "BPEF", 0)) {
+      throw std::runtime_error("cannot write " + FrenchEmerald());
+    }
     WriteAdversarial();
   }
   ~BenchImages() {
@@ -43,6 +47,7 @@ class BenchImages {
 
   std::string Emerald() const { return (folder_ / "emerald.gba").string(); }
   std::string Adversarial() const { return (folder_ / "adversarial.gba").string(); }
+  std::string FrenchEmerald() const { return (folder_ / "french-emerald.gba").string(); }
 
  private:
   // All 354 description pointers lead, in a scrambled order, into one run of 0xFF bytes that
@@ -91,6 +96,37 @@ void BM_OpenAdversarial(benchmark::State& state) {
   Open(state, Images().Adversarial());
 }
 BENCHMARK(BM_OpenAdversarial)->Unit(benchmark::kMillisecond);
+
+// What opening asks the game's code before trusting a row: the words that hold each table's
+// address, read from the file (a few dozen bytes); for a French row, which has no map of its
+// code, a look through the whole image for a word pointing at each table.
+void LocateTables(benchmark::State& state, const std::string& path) {
+  auto image = std::make_unique<GameImage>();
+  image->RomIn.Open(path);
+  const brastel::ImageHeader header = brastel::ReadHeader(image->RomIn);
+  const brastel::SupportedGame* game = brastel::FindSupportedGame(header.code, header.version);
+  if (game == nullptr) state.SkipWithError("image not supported");
+  for (auto _ : state) {
+    const brastel::TableLocation location = brastel::LocateTables(image->RomIn, *game);
+    if (!location.Trusted()) state.SkipWithError("the standard image is not trusted");
+    benchmark::DoNotOptimize(location.offsets);
+  }
+}
+
+void BM_LocateTablesOfStandardEmerald(benchmark::State& state) {
+  LocateTables(state, Images().Emerald());
+}
+BENCHMARK(BM_LocateTablesOfStandardEmerald)->Unit(benchmark::kMicrosecond);
+
+void BM_LocateTablesOfStandardFrenchEmerald(benchmark::State& state) {
+  LocateTables(state, Images().FrenchEmerald());
+}
+BENCHMARK(BM_LocateTablesOfStandardFrenchEmerald)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStandardFrenchEmerald(benchmark::State& state) {
+  Open(state, Images().FrenchEmerald());
+}
+BENCHMARK(BM_OpenStandardFrenchEmerald)->Unit(benchmark::kMillisecond);
 
 // The check opening makes before trusting a row, on the bytes of the tables it has read: all
 // 354 name slots and description pointers of the standard Emerald image. (The contest-effect

@@ -1,6 +1,7 @@
 #include "image/CodePointers.h"
 
 #include "image/ImageLayout.h"
+#include "image/MoveRecords.h"
 
 namespace brastel {
 
@@ -118,6 +119,24 @@ std::uint32_t PointedOffset(GameTable table, const TableOffsets& offsets) {
 
 std::uint32_t TableOffsetAt(GameTable table, std::uint32_t pointed) {
   return pointed + SkippedRecord(table);
+}
+
+std::uint32_t RecordsSize(GameTable table) {
+  switch (table) {
+    case GameTable::Names:
+      return kMoveCount * kNameSlotSize;
+    case GameTable::BattleData:
+      return kMoveCount * kBattleRecordSize;
+    case GameTable::DescPointers:
+      return kMoveCount * kPointerSize;
+    case GameTable::ContestData:
+      return kMoveCount * kContestRecordSize;
+    case GameTable::ContestEffects:
+      return kContestEffectCount * kContestEffectRecordSize;
+    case GameTable::ContestDescriptions:
+      return kContestDescPointerCount * kPointerSize;
+  }
+  return 0;
 }
 
 bool HasTable(GameTable table, const TableOffsets& offsets) {

@@ -56,6 +56,10 @@ std::uint32_t PointedOffset(GameTable table, const TableOffsets& offsets);
 // The offset TableOffsets keeps for a table whose first record the code points at.
 std::uint32_t TableOffsetAt(GameTable table, std::uint32_t pointed);
 
+// The bytes Brastel reads of a table, from the offset TableOffsets keeps for it; for the
+// contest-effect descriptions, the table of pointers to them.
+std::uint32_t RecordsSize(GameTable table);
+
 // Whether the game has this table at all.
 bool HasTable(GameTable table, const TableOffsets& offsets);
 

@@ -20,26 +20,6 @@ constexpr std::array<GameTable, kGameTableCount> kTables = {
     GameTable::Names,       GameTable::BattleData,     GameTable::DescPointers,
     GameTable::ContestData, GameTable::ContestEffects, GameTable::ContestDescriptions};
 
-// The bytes Brastel reads of a table, from the offset TableOffsets keeps for it; for the
-// contest-effect descriptions, the table of pointers to them.
-std::uint32_t ReadSize(GameTable table) {
-  switch (table) {
-    case GameTable::Names:
-      return kMoveCount * kNameSlotSize;
-    case GameTable::BattleData:
-      return kMoveCount * kBattleRecordSize;
-    case GameTable::DescPointers:
-      return kMoveCount * kPointerSize;
-    case GameTable::ContestData:
-      return kMoveCount * kContestRecordSize;
-    case GameTable::ContestEffects:
-      return kContestEffectCount * kContestEffectRecordSize;
-    case GameTable::ContestDescriptions:
-      return kContestDescPointerCount * kPointerSize;
-  }
-  return 0;
-}
-
 std::uint32_t LittleEndianWord(const std::uint8_t* bytes) {
   return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
          std::uint32_t{bytes[3]} << 24;
@@ -51,6 +31,47 @@ std::optional<std::uint32_t> WordAt(RomInStream& in, std::uint32_t offset) {
   if (in.ReadAt(offset, bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
   return LittleEndianWord(bytes.data());
 }
+
+// The words of a row's code, read before they are asked for: words that lie near one another
+// (as those of one function's literal pool do) are read together, so that opening makes a
+// dozen small reads rather than one a word.
+class CodeWords {
+ public:
+  CodeWords(RomInStream& in, const CodePointerMap& map) {
+    std::vector<std::uint32_t> wanted;
+    for (const PointerWords& words : map.words) {
+      for (const std::uint32_t at : words.Words()) wanted.push_back(at);
+    }
+    std::sort(wanted.begin(), wanted.end());
+    for (std::size_t k = 0; k < wanted.size();) {
+      std::size_t last = k;
+      while (last + 1 < wanted.size() && wanted[last + 1] - wanted[k] < kNear) ++last;
+      Span span;
+      span.begin = wanted[k];
+      span.bytes.resize(wanted[last] + 4 - wanted[k]);
+      span.bytes.resize(in.ReadAt(span.begin, span.bytes.data(), span.bytes.size()));
+      spans_.push_back(std::move(span));
+      k = last + 1;
+    }
+  }
+
+  // The word at offset, one of those the map names; nullopt past the end of the file.
+  std::optional<std::uint32_t> At(std::uint32_t offset) const {
+    for (const Span& span : spans_) {
+      if (offset < span.begin || offset - span.begin + 4 > span.bytes.size()) continue;
+      return LittleEndianWord(span.bytes.data() + (offset - span.begin));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::uint32_t kNear = 4096;
+  struct Span {
+    std::uint32_t begin = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Span> spans_;
+};
 
 // The file offset a pointer names, when it names a byte of a cartridge.
 std::optional<std::uint32_t> OffsetOf(std::uint32_t word) {
@@ -87,7 +108,7 @@ void SetPointed(TableOffsets& offsets, GameTable table, std::uint32_t pointed) {
 // any byte, so only lying inside the file is asked of them.
 bool PassesCheck(RomInStream& in, GameTable table, std::uint32_t offset, std::int64_t fileSize) {
   if (table != GameTable::Names && table != GameTable::DescPointers) return true;
-  std::vector<std::uint8_t> bytes(ReadSize(table));
+  std::vector<std::uint8_t> bytes(RecordsSize(table));
   bytes.resize(in.ReadAt(offset, bytes.data(), bytes.size()));
   return table == GameTable::Names ? NameSlotsEnded(bytes) : PointersIntoFile(bytes, fileSize);
 }
@@ -97,11 +118,12 @@ bool InsideFile(std::uint64_t offset, std::uint32_t size, std::int64_t fileSize)
 }
 
 // One mapped table: what its words say, and where it is read.
-void LocateMapped(RomInStream& in, GameTable table, const PointerWords& words,
-                  std::uint32_t rowPlace, std::int64_t fileSize, TableLocation& location) {
+void LocateMapped(RomInStream& in, const CodeWords& code, GameTable table,
+                  const PointerWords& words, std::uint32_t rowPlace, std::int64_t fileSize,
+                  TableLocation& location) {
   std::vector<std::uint32_t> held;
   for (const std::uint32_t at : words.Words()) {
-    const std::optional<std::uint32_t> word = WordAt(in, at);
+    const std::optional<std::uint32_t> word = code.At(at);
     // A word past the end of the file is caught as a file cut short before this.
     if (word) held.push_back(*word);
   }
@@ -118,7 +140,7 @@ void LocateMapped(RomInStream& in, GameTable table, const PointerWords& words,
     return;
   }
   const std::optional<std::uint32_t> pointed = OffsetOf(held.front());
-  if (!pointed || !InsideFile(TableOffsetAt(table, *pointed), ReadSize(table), fileSize)) {
+  if (!pointed || !InsideFile(TableOffsetAt(table, *pointed), RecordsSize(table), fileSize)) {
     finding.trust = TableTrust::OutsideFile;
     finding.offset = held.front();
     location.findings.push_back(finding);
@@ -134,8 +156,10 @@ void LocateMapped(RomInStream& in, GameTable table, const PointerWords& words,
       location.findings.push_back(finding);
       return;
     }
-    if (*pointed == rowPlace && *first == location.offsets.ContestDescsOffset) return;
-    finding.offset = *first;
+    const bool textsMoved = *first != location.offsets.ContestDescsOffset;
+    if (*pointed == rowPlace && !textsMoved) return;
+    // What a hack moved: the texts, or only the table of pointers to them.
+    finding.offset = textsMoved ? *first : *pointed;
     SetPointed(location.offsets, table, *first);
   } else {
     if (*pointed == rowPlace) return;
@@ -202,13 +226,13 @@ std::uint64_t EndOfRowTables(const SupportedGame& game) {
   for (const GameTable table : kTables) {
     if (!HasTable(table, offsets) || table == GameTable::ContestDescriptions) continue;
     const std::uint32_t pointed = PointedOffset(table, offsets);
-    end = std::max<std::uint64_t>(end,
-                                  TableOffsetAt(table, pointed) + std::uint64_t{ReadSize(table)});
+    end = std::max<std::uint64_t>(
+        end, TableOffsetAt(table, pointed) + std::uint64_t{RecordsSize(table)});
   }
   const CodePointerMap* map = CodePointersOf(game);
   if (map != nullptr && map->ContestDescPointersOffset != 0) {
     end = std::max<std::uint64_t>(end, std::uint64_t{map->ContestDescPointersOffset} +
-                                           ReadSize(GameTable::ContestDescriptions));
+                                           RecordsSize(GameTable::ContestDescriptions));
   }
   return end;
 }
@@ -226,12 +250,13 @@ TableLocation LocateTables(RomInStream& in, const SupportedGame& game) {
     LookForPointers(in, game.offsets, location);
     return location;
   }
+  const CodeWords code(in, *map);
   for (const GameTable table : kTables) {
     if (!HasTable(table, game.offsets)) continue;
     const std::uint32_t rowPlace = table == GameTable::ContestDescriptions
                                        ? map->ContestDescPointersOffset
                                        : PointedOffset(table, game.offsets);
-    LocateMapped(in, table, map->words[static_cast<std::size_t>(table)], rowPlace, fileSize,
+    LocateMapped(in, code, table, map->words[static_cast<std::size_t>(table)], rowPlace, fileSize,
                  location);
   }
   return location;
