@@ -3,10 +3,16 @@
 // (the preview reads them when it first shows), timed here for the record.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "document/ImageDocument.h"
 #include "image/GameFont.h"
 #include "image/TextDrawing.h"
 #include "image/TextFit.h"
@@ -86,5 +92,50 @@ BENCHMARK_CAPTURE(LoadFonts, FrenchSearch, std::string_view("BPEF"))->Unit(bench
 
 BENCHMARK_CAPTURE(LoadFonts, FrenchNotFound, std::string_view("BPRF"))
     ->Unit(benchmark::kMillisecond);
+
+// An Emerald image with a font, on disk: opening it, and opening it and then reading its fonts
+// as the window does when it first shows a description, tell what the preview adds.
+class FontImageFile {
+ public:
+  FontImageFile()
+      : path_((std::filesystem::temp_directory_path() /
+               ("brastel-font-bench-" + std::to_string(::getpid()) + ".gba"))
+                  .string()) {
+    std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage("BPEE", 0);
+    brastel::WriteFixtureFonts(bytes, "BPEE", 0);
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fclose(file) != 0) {
+      throw std::runtime_error("cannot write " + path_);
+    }
+  }
+  ~FontImageFile() { std::remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const FontImageFile& ImageFile() {
+  static const FontImageFile file;
+  return file;
+}
+
+void OpenImage(benchmark::State& state) {
+  auto document = std::make_unique<brastel::ImageDocument>();
+  for (auto _ : state) benchmark::DoNotOptimize(document->Open(ImageFile().Path()));
+}
+BENCHMARK(OpenImage)->Unit(benchmark::kMillisecond);
+
+void OpenImageAndReadFonts(benchmark::State& state) {
+  auto document = std::make_unique<brastel::ImageDocument>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(document->Open(ImageFile().Path()));
+    brastel::RomInStream in;
+    in.Open(ImageFile().Path());
+    benchmark::DoNotOptimize(brastel::LoadGameFonts(in, "BPEE", 0));
+  }
+}
+BENCHMARK(OpenImageAndReadFonts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,14 @@
-// brastel-screenshot [--size WIDTHxHEIGHT] OUT.png [fr]: draws the real window with the
-// standard test image of Emerald open and the first move shown, in English or French, at its
-// designed size or resized, and saves it as a PNG, to see what users see. Under
-// QT_SCALE_FACTOR the picture has the screen's density.
+// brastel-screenshot [--size WIDTHxHEIGHT] [--preview] OUT.png [fr]: draws the real window with
+// the standard test image of Emerald open and the first move shown, in English or French, at
+// its designed size or resized, and saves it as a PNG, to see what users see. With --preview
+// the image has a font (drawn from a font of the system: no game ships with Brastel) and a
+// description too wide for the move relearner, and the in-game preview is shown beside the
+// window. Under QT_SCALE_FACTOR the picture has the screen's density.
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QTemporaryDir>
@@ -16,8 +19,11 @@
 #include <vector>
 
 #include "app/EditorView.h"
-#include "testing/StandardTestImage.h"
+#include "image/FontPlaces.h"
+#include "image/TextFit.h"
+#include "screenshot/DrawnFont.h"
 #include "testing/ScriptedUserPort.h"
+#include "testing/StandardTestImage.h"
 #include "window/BrastelEditor.h"
 
 namespace {
@@ -30,6 +36,28 @@ std::optional<QSize> ParseSize(const std::string& text) {
   if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2) return std::nullopt;
   if (width <= 0 || height <= 0) return std::nullopt;
   return QSize(width, height);
+}
+
+// The standard Emerald image with a drawn font, and move 1's description, pointed at free
+// space, one whose second line is too wide for the move relearner.
+bool WritePreviewImage(const std::string& path) {
+  std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage("BPEE", 0);
+  const brastel::GameFontPlaces places = *brastel::FontPlacesOf("BPEE", 0);
+  // The narrow font is drawn smaller, as the game's is narrower.
+  brastel::screenshot::WriteDrawnFont(bytes, places.normal, 11);
+  brastel::screenshot::WriteDrawnFont(bytes, *places.second, 9);
+  constexpr std::uint32_t kText = 0x900000;
+  const std::vector<std::uint8_t> text =
+      brastel::GameBytesOf("A full-body charge.#The foe may flinch at it.");
+  std::copy(text.begin(), text.end(), bytes.begin() + kText);
+  std::fill_n(bytes.begin() + kText + static_cast<std::ptrdiff_t>(text.size()), 16, 0xFF);
+  const std::uint32_t pointer = brastel::FindSupportedGame("BPEE", 0)->offsets.DescPointersOffset;
+  bytes[pointer] = static_cast<std::uint8_t>(kText);
+  bytes[pointer + 1] = static_cast<std::uint8_t>(kText >> 8);
+  bytes[pointer + 2] = static_cast<std::uint8_t>(kText >> 16);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  return file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+         std::fclose(file) == 0;
 }
 
 }  // namespace
@@ -46,9 +74,11 @@ int main(int argc, char** argv) {
     }
     args.erase(args.begin(), args.begin() + 2);
   }
+  const bool preview = !args.empty() && args[0] == "--preview";
+  if (preview) args.erase(args.begin());
   const bool french = args.size() == 2 && args[1] == "fr";
   if (args.size() != 1 && !french) {
-    std::cerr << "usage: brastel-screenshot [--size WIDTHxHEIGHT] OUT.png [fr]\n";
+    std::cerr << "usage: brastel-screenshot [--size WIDTHxHEIGHT] [--preview] OUT.png [fr]\n";
     return 2;
   }
   const QString out = QFile::decodeName(args[0].c_str());
@@ -59,7 +89,7 @@ int main(int argc, char** argv) {
   }
   const std::string image =
       QFile::encodeName(folder.filePath(QStringLiteral("standard.gba"))).toStdString();
-  if (!brastel::WriteStandardTestImage(image, "BPEE", 0)) {
+  if (!(preview ? WritePreviewImage(image) : brastel::WriteStandardTestImage(image, "BPEE", 0))) {
     std::cerr << "brastel-screenshot: cannot write " << image << "\n";
     return 1;
   }
@@ -83,7 +113,23 @@ int main(int argc, char** argv) {
     std::cerr << "brastel-screenshot: message: " << box.text << "\n";
   if (!port.shown.empty()) return 1;
 
-  const QPixmap picture = view.MainView().Window()->grab();
+  QPixmap picture = view.MainView().Window()->grab();
+  if (preview) {
+    view.MainView().ActionOf(*editor.MainForm.InGamePreview1)->trigger();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    // Taken again: the figure of the description now carries the warning.
+    const QPixmap window = view.MainView().Window()->grab();
+    const QPixmap shown = view.PreviewView().Window()->grab();
+    constexpr int kGap = 8;
+    QPixmap both(window.width() + kGap + shown.width(), std::max(window.height(), shown.height()));
+    both.setDevicePixelRatio(window.devicePixelRatio());
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap(window.width() / window.devicePixelRatio() + kGap, 0, shown);
+    painter.end();
+    picture = both;
+  }
   if (!picture.save(out, "PNG")) {
     std::cerr << "brastel-screenshot: cannot save " << args[0] << "\n";
     return 1;

@@ -4,9 +4,7 @@
 
 namespace brastel {
 
-namespace {
-
-void SetPixel(std::uint8_t* glyph, GlyphFormat format, int x, int y, int value) {
+void SetGlyphPixel(std::uint8_t* glyph, GlyphFormat format, int x, int y, int value) {
   if (format == GlyphFormat::Cell8FourBit) {
     std::uint8_t& pair = glyph[(y / 8) * 32 + (y % 8) * 4 + x / 2];
     const int nibble = value == 1 ? 0xF : 0xE;
@@ -23,8 +21,6 @@ void SetPixel(std::uint8_t* glyph, GlyphFormat format, int x, int y, int value) 
   row[1] = static_cast<std::uint8_t>(word >> 8);
 }
 
-}  // namespace
-
 void WriteFixtureFont(std::vector<std::uint8_t>& image, const FontPlace& place,
                       std::span<const std::uint8_t> widths) {
   const int bytes = GlyphBytes(place.format);
@@ -39,9 +35,9 @@ void WriteFixtureFont(std::vector<std::uint8_t>& image, const FontPlace& place,
     for (int y = 3; y <= bottom && right >= 0; ++y) {
       for (int x = 0; x <= right; ++x) {
         const bool edge = x == 0 || x == right || y == 3 || y == bottom;
-        if (edge) SetPixel(glyph, place.format, x, y, 1);
+        if (edge) SetGlyphPixel(glyph, place.format, x, y, 1);
       }
-      if (right + 1 < cell) SetPixel(glyph, place.format, right + 1, y, 2);
+      if (right + 1 < cell) SetGlyphPixel(glyph, place.format, right + 1, y, 2);
     }
   }
 }

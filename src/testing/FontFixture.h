@@ -11,6 +11,9 @@
 
 namespace brastel {
 
+// Sets pixel (x, y) of a glyph's cell of this format to value: 1 foreground, 2 shadow.
+void SetGlyphPixel(std::uint8_t* glyph, GlyphFormat format, int x, int y, int value);
+
 // Writes a font at place: widths (the first glyphCount of them, zero past their end), and for
 // each glyph wider than 1 a box one pixel narrower than its width, with a shadow.
 void WriteFixtureFont(std::vector<std::uint8_t>& image, const FontPlace& place,
