@@ -22,6 +22,13 @@ TEST(TableDiffTest, AnImageAgainstItselfHasNoDifference) {
   }
 }
 
+// The value at a JSON pointer, or null where there is none: a key the diff left out fails the
+// comparison instead of reading past the object (operator[] on a const value).
+nlohmann::ordered_json At(const nlohmann::ordered_json& json, const std::string& pointer) {
+  const nlohmann::ordered_json::json_pointer at(pointer);
+  return json.contains(at) ? json[at] : nlohmann::ordered_json();
+}
+
 TEST(TableDiffTest, ListsEachFieldThatDiffersWithItsOldAndNewValue) {
   const SupportedGame& emerald = *FindSupportedGame("BPEE", 0);
   OpenImage a(MakeStandardImage(emerald));
@@ -42,15 +49,15 @@ TEST(TableDiffTest, ListsEachFieldThatDiffersWithItsOldAndNewValue) {
             "contest effect 5: Jam 0 -> 2\n");
 
   const nlohmann::ordered_json json = DiffJson(changes);
-  EXPECT_EQ(json["moves"].size(), 2u);
-  EXPECT_EQ(json["moves"][0]["move"], 34);
-  EXPECT_EQ(json["moves"][0]["index"], 33);
-  EXPECT_EQ(json["moves"][0]["name"], "MOVE34");
-  EXPECT_EQ(json["moves"][0]["changes"]["priority"]["old"], 0);
-  EXPECT_EQ(json["moves"][0]["changes"]["priority"]["new"], -1);
-  EXPECT_EQ(json["moves"][1]["changes"]["name"]["new"], "TACKLE");
-  EXPECT_EQ(json["contestEffects"][0]["index"], 5);
-  EXPECT_EQ(json["contestEffects"][0]["changes"]["jam"]["new"], 2);
+  EXPECT_EQ(At(json, "/moves").size(), 2u);
+  EXPECT_EQ(At(json, "/moves/0/move"), 34);
+  EXPECT_EQ(At(json, "/moves/0/index"), 33);
+  EXPECT_EQ(At(json, "/moves/0/name"), "MOVE34");
+  EXPECT_EQ(At(json, "/moves/0/changes/priority/old"), 0);
+  EXPECT_EQ(At(json, "/moves/0/changes/priority/new"), -1);
+  EXPECT_EQ(At(json, "/moves/1/changes/name/new"), "TACKLE");
+  EXPECT_EQ(At(json, "/contestEffects/0/index"), 5);
+  EXPECT_EQ(At(json, "/contestEffects/0/changes/jam/new"), 2);
 }
 
 TEST(TableDiffTest, TheFirstAndLastMovesAndContestEffectsAreCompared) {

@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "TableTestSupport.h"
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
 #include "image/ImageLayout.h"
-#include "testing/StandardTestImage.h"
 #include "testing/FaultInjectingFiles.h"
+#include "testing/StandardTestImage.h"
 #include "text/TokenString.h"
 
 namespace brastel::testing {
@@ -204,6 +205,54 @@ TEST_F(WriteTransactionTest, BytesChangedBehindTheDocumentsBackAreNoticedWhateve
     EXPECT_EQ(outcome, c.refused ? WriteOutcome::FileChanged : WriteOutcome::Written)
         << std::hex << c.offset;
     EXPECT_EQ(fresh.Now()[power], c.refused ? held : 99);
+  }
+}
+
+// Every kind of range is compared before anything is written, not only the battle bytes:
+// another program changes one byte the write is about to put (keeping the file's size and
+// time), and the operation writes nothing at all.
+TEST_F(WriteTransactionTest, EveryPartIsComparedBeforeTheWrite) {
+  const std::uint32_t effect = Emerald().offsets.ContestEffectsOffset;
+  const struct {
+    const char* part;
+    std::uint32_t offset;  // where the other program writes
+    std::function<WriteOutcome(ImageDocument&)> write;
+  } cases[] = {
+      {"name", at().NamesOffset + kNameSlotSize * kTackle,
+       [](ImageDocument& document) {
+         MoveClass edited = document.Moves()[kTackle];
+         edited.name = "RENAMED";
+         return document.SaveMove(kTackle, edited, nullptr);
+       }},
+      {"pointer", at().DescPointersOffset + kPointerSize * kTackle,
+       [](ImageDocument& document) {
+         const auto other = static_cast<std::uint32_t>(document.Moves()[kTackle + 1].descOffset);
+         return document.Repoint(kTackle, other);
+       }},
+      {"contest record", at().ContestDataOffset + kContestRecordSize * kTackle,
+       [](ImageDocument& document) {
+         MoveClass edited = document.Moves()[kTackle];
+         edited.contestEffect = static_cast<std::uint8_t>(edited.contestEffect + 1);
+         return document.SaveMove(kTackle, edited, nullptr);
+       }},
+      {"contest effect", effect + kContestEffectRecordSize * 3 + kAppealByte,
+       [](ImageDocument& document) {
+         MoveClass edited = document.Moves()[kTackle];
+         edited.contestEffect = 3;
+         ContestClass changed = document.ContestEffects()[3];
+         changed.appeal = static_cast<std::uint8_t>(changed.appeal + 10);
+         return document.SaveMove(kTackle, edited, &changed);
+       }},
+      {"names of every move", at().NamesOffset + kNameSlotSize * (kMoveCount - 1),
+       [](ImageDocument& document) { return document.RenameAll(NameCase::Title); }},
+  };
+  for (const auto& c : cases) {
+    OpenImage fresh(MakeGameLikeImage(Emerald()));
+    const std::uint8_t other = static_cast<std::uint8_t>(fresh.Now()[c.offset] ^ 0x5A);
+    fresh.files.WriteKeepingTime(OpenImage::kPath, c.offset, {other});
+    const Bytes changed = fresh.Now();
+    EXPECT_EQ(c.write(fresh.document), WriteOutcome::FileChanged) << c.part;
+    EXPECT_TRUE(fresh.Now() == changed) << c.part;
   }
 }
 

@@ -137,13 +137,15 @@ TEST_P(ImageFilesContract, AFileOpensInPlaceAndNeverGrows) {
 
 TEST_P(ImageFilesContract, OneFileHasOneIdentityAndAFileInItsPlaceAnother) {
   place().Put("rom.gba", Bytes(16, 0));
-  const std::unique_ptr<ByteSource> file = files().Open(Path("rom.gba"), FileAccess::Read);
+  std::unique_ptr<ByteSource> file = files().Open(Path("rom.gba"), FileAccess::Read);
   ASSERT_NE(file, nullptr);
   const std::optional<FileIdentity> named = files().Identify(Path("rom.gba"));
   ASSERT_TRUE(named.has_value());
   EXPECT_EQ(*named, file->Identity());
   EXPECT_EQ(named->size, 16);
 
+  // Windows renames nothing over a file that is open, even one open for reading.
+  file->Close();
   place().Put("other", Bytes(16, 0));
   ASSERT_TRUE(files().Rename(Path("other"), Path("rom.gba")));
   const std::optional<FileIdentity> replaced = files().Identify(Path("rom.gba"));

@@ -83,6 +83,22 @@ TEST_F(TableCheckTest, EachRuleOnTheStandardImage) {
          Place(b, at.NamesOffset + kNameSlotSize * 200, Bytes(kNameSlotSize, 0xBB));
        },
        false},
+      // The first and the last slot, where a loop's bounds slip.
+      {"the first name slot without a terminator", "BPEE",
+       [](Bytes& b, const TableOffsets& at) {
+         Place(b, at.NamesOffset, Bytes(kNameSlotSize, 0xBB));
+       },
+       false},
+      {"the last name slot without a terminator", "BPEE",
+       [](Bytes& b, const TableOffsets& at) {
+         Place(b, at.NamesOffset + kNameSlotSize * (kMoveCount - 1), Bytes(kNameSlotSize, 0xBB));
+       },
+       false},
+      {"the first pointer past the end of the file", "BPEE",
+       [](Bytes& b, const TableOffsets& at) {
+         Place(b, at.DescPointersOffset, Pointer(0xFFFFFF, 0x09));
+       },
+       false},
       {"a name slot ended by its thirteenth byte", "BPEE",
        [](Bytes& b, const TableOffsets& at) {
          Bytes slot(kNameSlotSize, 0xBB);
