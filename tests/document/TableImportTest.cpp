@@ -237,6 +237,39 @@ TEST(TableImportTest, AnAppealAloneChangesOnlyItsByte) {
   EXPECT_EQ(rom.Now()[static_cast<std::size_t>(record + kAppealByte)], 130);
 }
 
+// Each flag column sets its own bit and no other, the bits as the games' code tests them
+// (written out here again, not taken from the program's own flag table): one column at a
+// time, into a move whose flags are all clear, and read back by export.
+TEST(TableImportTest, EachFlagColumnIsItsOwnBitOfTheFlagsByte) {
+  const struct {
+    const char* column;
+    std::uint8_t bit;
+  } flags[] = {
+      {"contact", 0x01}, {"protect", 0x02},    {"magicCoat", 0x04},
+      {"snatch", 0x08},  {"mirrorMove", 0x10}, {"kingsRock", 0x20},
+  };
+  constexpr int kMove = 7;
+  // The battle record's ninth byte holds the flags.
+  constexpr std::uint32_t kFlagsByte = 8;
+  for (const auto& flag : flags) {
+    SCOPED_TRACE(flag.column);
+    OpenImage rom(MakeStandardImage(Emerald()));
+    ASSERT_EQ(rom.document.Moves()[kMove].flags.Value(), 0);
+    const ImportOutcome outcome =
+        rom.Import("index," + std::string(flag.column) + "\n" + std::to_string(kMove) + ",1\n");
+    ASSERT_FALSE(outcome.refusal) << Why(outcome);
+    const std::uint32_t flagsByte =
+        Emerald().offsets.DataOffset + kBattleRecordSize * kMove + kFlagsByte;
+    EXPECT_EQ(rom.Changed(), std::vector<std::int64_t>{flagsByte});
+    EXPECT_EQ(rom.Now()[flagsByte], flag.bit);
+    CsvTable exported = CsvTable::Parse(rom.ExportCsvText());
+    for (const auto& other : flags) {
+      EXPECT_EQ(exported.Cell(kMove, other.column), other.bit == flag.bit ? "1" : "0")
+          << other.column;
+    }
+  }
+}
+
 TEST(TableImportTest, ASpreadsheetsHabitsReadBackAsTheTableExported) {
   OpenImage rom(MakeGameLikeImage(Emerald()));
   CsvTable table = CsvTable::Parse(rom.ExportCsvText());

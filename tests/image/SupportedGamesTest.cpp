@@ -9,6 +9,52 @@
 namespace brastel {
 namespace {
 
+// Every offset of every English row against a second transcription: where the game's own code
+// points, as its literal pools hold it (from the decompilations' builds, byte for byte the
+// cartridges). The code points at move 0's entry; the rows begin at move 1: 13 bytes further
+// for a name slot, 12 for a battle record, 8 for a contest record. The description pointers
+// and the contest effects begin where the code points. The standard test image is built from
+// the rows themselves, so no behaviour test could see an offset a few bytes off.
+TEST(SupportedGamesTest, EveryEnglishRowIsWhereTheGamesCodePoints) {
+  const struct {
+    const char* code;
+    std::uint8_t version;
+    std::uint32_t names, battle, pointers, contest, effects;
+  } pointed[] = {
+      {"AXVE", 0, 0x1F8320, 0x1FB12C, 0x3C09D8, 0x3CF594, 0x3D00AC},
+      {"AXVE", 1, 0x1F8338, 0x1FB144, 0x3C09F4, 0x3CF5B0, 0x3D00C8},
+      {"AXVE", 2, 0x1F8338, 0x1FB144, 0x3C09F4, 0x3CF5B0, 0x3D00C8},
+      {"AXPE", 0, 0x1F82B0, 0x1FB0BC, 0x3C0A30, 0x3CF5EC, 0x3D0104},
+      {"AXPE", 1, 0x1F82C8, 0x1FB0D4, 0x3C0A50, 0x3CF60C, 0x3D0124},
+      {"AXPE", 2, 0x1F82C8, 0x1FB0D4, 0x3C0A50, 0x3CF60C, 0x3D0124},
+      {"BPEE", 0, 0x31977C, 0x31C898, 0x61C524, 0x58C2B4, 0x58CDCC},
+      {"BPRE", 0, 0x247094, 0x250C04, 0x4886E8, 0, 0},
+      {"BPRE", 1, 0x247104, 0x250C74, 0x488748, 0, 0},
+      {"BPGE", 0, 0x247070, 0x250BE0, 0x487FC4, 0, 0},
+      {"BPGE", 1, 0x2470E0, 0x250C50, 0x488034, 0, 0},
+  };
+  for (const auto& row : pointed) {
+    SCOPED_TRACE(std::string(row.code) + " " + std::to_string(row.version));
+    const SupportedGame* game = FindSupportedGame(row.code, row.version);
+    ASSERT_NE(game, nullptr);
+    const TableOffsets& at = game->offsets;
+    EXPECT_EQ(at.NamesOffset, row.names + 13);
+    EXPECT_EQ(at.DataOffset, row.battle + 12);
+    EXPECT_EQ(at.DescPointersOffset, row.pointers);
+    EXPECT_EQ(at.ContestDataOffset, row.contest == 0 ? 0 : row.contest + 8);
+    EXPECT_EQ(at.ContestEffectsOffset, row.effects);
+  }
+  // No English row is left out of the comparison.
+  for (const SupportedGame& game : SupportedGames) {
+    if (std::string_view(game.code).back() != 'E') continue;
+    const bool pinned = std::any_of(std::begin(pointed), std::end(pointed), [&](const auto& row) {
+      return game.code == std::string_view(row.code) &&
+             (game.version == row.version || game.version == kAnyVersion);
+    });
+    EXPECT_TRUE(pinned) << game.code << " " << int{game.version};
+  }
+}
+
 TEST(SupportedGamesTest, Identification) {
   struct Case {
     std::string_view code;
