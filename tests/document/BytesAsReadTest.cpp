@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -66,8 +67,11 @@ TEST_F(BytesAsReadTest, PutBytesReplaceWhatWasHeldAndFillGaps) {
   held.Take(in, {{4, 8}, {12, 16}});
   // Over the end of one block, the gap between them, into the next, and past the last.
   held.Put(6, Bytes(12, 0x55).data(), 12);
-  Bytes expected = Counting(4, 2);
-  expected.insert(expected.end(), 12, 0x55);
+  // Filled in place, not grown: GCC 12 at -O3 takes growing a two-byte vector by twelve for a
+  // copy past its end and warns.
+  Bytes expected(14, 0x55);
+  const Bytes kept = Counting(4, 2);
+  std::copy(kept.begin(), kept.end(), expected.begin());
   EXPECT_EQ(Copied(4, 14), expected);
   // A put inside one block leaves its neighbours alone.
   held.Put(5, Bytes{0x77}.data(), 1);

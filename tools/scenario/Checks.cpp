@@ -50,8 +50,14 @@ void CheckMessage(const forms::MessageBoxRequest* box, const std::string& text,
                   const std::optional<std::string>& caption) {
   if (box == nullptr) Fail("expected the message " + Quoted(text) + ", no message box was shown");
   if (box->text != text || (caption && box->caption != *caption)) {
-    Fail("expected the message " + Quoted(text) + (caption ? " " + Quoted(*caption) : "") +
-         ", found " + Describe(*box));
+    // Appended to, not " " + ...: GCC 12 at -O3 takes inserting before a moved string for an
+    // overlapping copy and warns.
+    std::string expected = "expected the message " + Quoted(text);
+    if (caption) {
+      expected += ' ';
+      expected += Quoted(*caption);
+    }
+    Fail(expected + ", found " + Describe(*box));
   }
 }
 
