@@ -7,6 +7,16 @@
 
 namespace brastel {
 
+namespace {
+
+// How far past its window a drawing of Ruby and Sapphire's overrun goes: the console's screen
+// is 240 pixels wide, and two lines below the window show that the text runs on. A text of
+// thousands of characters or line breaks would otherwise ask for a buffer of gigabytes.
+constexpr int kMostDrawnWidth = 256;
+constexpr int kLinesPastWindow = 2;
+
+}  // namespace
+
 ScreenDrawing DrawText(const GameFonts& fonts, const TextScreen& screen,
                        std::span<const std::uint8_t> bytes) {
   const TextLayout layout = LayOutText(fonts, screen, bytes);
@@ -19,7 +29,9 @@ ScreenDrawing DrawText(const GameFonts& fonts, const TextScreen& screen,
   int lines = screen.lines;
   if (!cuts) {
     for (const PlacedGlyph& glyph : layout.glyphs) width = std::max(width, glyph.x + glyph.width);
-    lines = std::max(lines, UsedLines(layout.lineWidths));
+    width = std::min(width, std::max(kMostDrawnWidth, screen.windowWidth));
+    lines =
+        std::min(std::max(lines, UsedLines(layout.lineWidths)), screen.lines + kLinesPastWindow);
   }
   PixelBuffer& buffer = drawing.pixels;
   buffer.width = width;

@@ -26,7 +26,7 @@ struct ScreenDrawing {
   PixelBuffer pixels;
   // The window's box inside the buffer, from its top-left corner. Emerald, FireRed and
   // LeafGreen cut the text at the box; Ruby and Sapphire draw past it, so their buffer may be
-  // wider and taller than the box.
+  // wider and taller than the box (up to 256 pixels wide, and two lines below it).
   int windowWidth = 0;
   int windowHeight = 0;
 };

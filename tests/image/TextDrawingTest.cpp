@@ -105,5 +105,17 @@ TEST(TextDrawing, DecodesRubysFourBitCellsAndRunsPastTheFrame) {
   EXPECT_EQ(Row(drawing.pixels, 32, 0, 3), "#s.");
 }
 
+TEST(TextDrawing, AnOverrunIsDrawnWithinBounds) {
+  // A hostile description of Ruby: thousands of glyphs on one line, then thousands of lines.
+  const GameFonts fonts = RubyTestFonts();
+  const TextScreen& screen = ScreensOf(FontFamily::RubySapphire, MoveText::Description)[0];
+  Bytes bytes(3000, kW);
+  bytes.insert(bytes.end(), 3000, 0xFE);
+  bytes.push_back(kW);
+  const ScreenDrawing drawing = DrawText(fonts, screen, bytes);
+  EXPECT_EQ(drawing.pixels.width, 256);
+  EXPECT_EQ(drawing.pixels.height, 4 * 16);
+}
+
 }  // namespace
 }  // namespace brastel
