@@ -2,7 +2,8 @@
 //
 //   brastel-tables dump IMAGE
 //   brastel-tables export IMAGE [--format csv|json] [--separator comma|semicolon|tab] [-o FILE]
-//   brastel-tables import IMAGE FILE [--dry-run] [--allow-overwrite] [--backup]
+//   brastel-tables import IMAGE FILE [--dry-run] [--allow-overwrite] [--find-free-space]
+//                         [--backup]
 //   brastel-tables diff IMAGE_A IMAGE_B [--format text|csv|markdown|json] [--language en|fr]
 //                       [--separator comma|semicolon|tab] [--offsets|--no-offsets]
 //   brastel-tables check IMAGE [--format text|json]
@@ -25,6 +26,7 @@
 #include "CommandLine.h"
 #include "document/ImageDocument.h"
 #include "document/ImageStanding.h"
+#include "document/MoveNaming.h"
 #include "document/TableDiff.h"
 #include "document/TableDiffReport.h"
 #include "document/TableExport.h"
@@ -35,6 +37,7 @@
 #include "image/GameFont.h"
 #include "testing/StandardTestImage.h"
 #include "text/NearestWord.h"
+#include "text/TextUtilities.h"
 #include "text/WholeNumber.h"
 #include "text/Windows1252.h"
 #include "vocabulary/InterfaceText.h"
@@ -201,6 +204,7 @@ int Refused(const std::string& file, const brastel::ImportRefusal& refusal,
 struct ImportOptions {
   bool dryRun = false;
   bool allowOverwrite = false;
+  bool findFreeSpace = false;
   bool backup = false;
 };
 
@@ -250,7 +254,7 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
   const brastel::MoveTable before = document.Moves();
   const brastel::ImportOutcome outcome = document.ImportTable(
       reading->rows, dryRun ? brastel::ImportMode::DryRun : brastel::ImportMode::Write,
-      options.allowOverwrite);
+      options.allowOverwrite, options.findFreeSpace);
   if (outcome.refusal) return Refused(file, *outcome.refusal, document);
   if (outcome.write == brastel::WriteOutcome::BackupFailed) {
     const brastel::BackupOutcome& backup = document.LastBackup();
@@ -268,6 +272,16 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
                 path + ": " + brastel::Windows1252ToUtf8(said.value_or("nothing was written")));
   }
   WarnOfMisfits(path, document.Header(), before, outcome.plan.moves);
+  for (const int i : outcome.plan.movedToFreeSpace) {
+    const auto k = static_cast<std::size_t>(i);
+    std::cout << brastel::Windows1252ToUtf8(brastel::InterfaceText(
+                     brastel::TextId::MovedToFreeSpace, brastel::InterfaceLanguage::English,
+                     {brastel::MoveNameText(i, &before, brastel::InterfaceLanguage::English),
+                      std::to_string(before[k].room),
+                      brastel::ToHex(
+                          static_cast<std::uint32_t>(outcome.plan.moves[k].descOffset))}))
+              << "\n";
+  }
   if (dryRun) {
     const bool contests = document.HasContestTables();
     const auto english = brastel::InterfaceLanguage::English;
@@ -439,6 +453,9 @@ int Run(int argc, char** argv) {
   importing->add_flag("--allow-overwrite", importOptions.allowOverwrite,
                       "let a descOffset lead to bytes that are not free space (0xFF), for fewer "
                       "than five moves (more are taken for another image's offsets)");
+  importing->add_flag("--find-free-space", importOptions.findFreeSpace,
+                      "move a description too long for its room to the next free space, as Find "
+                      "Free Space and OK in the window would (each one moved is named)");
   importing->add_flag("--backup", importOptions.backup,
                       "copy IMAGE to IMAGE.bak before writing into it (the older copy "
                       "becomes IMAGE.1.bak, and so on up to IMAGE.2.bak)");

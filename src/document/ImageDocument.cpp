@@ -415,13 +415,14 @@ WritePlan ImageDocument::ImportWrites(const ImportPlan& plan) const {
   return writes;
 }
 
-ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode, bool overwrite) {
+ImportOutcome ImageDocument::ImportTable(const TableRows& rows, ImportMode mode, bool overwrite,
+                                         bool findFreeSpace) {
   ImportOutcome outcome;
   if (!IsOpen()) {
     outcome.write = WriteOutcome::NotWritable;
     return outcome;
   }
-  ImportPlanning planning = PlanImport(Ground(), rows, overwrite);
+  ImportPlanning planning = PlanImport(Ground(), rows, overwrite, findFreeSpace);
   if (planning.refusal) {
     outcome.refusal = std::move(planning.refusal);
     return outcome;

@@ -110,8 +110,10 @@ class ImageDocument {
   // the appeal and jam of each contest effect that changed. A table that breaks a rule writes
   // nothing; an import that changes nothing opens no write. overwrite lets a descOffset lead
   // to bytes that are not free space.
+  // findFreeSpace moves a description too long for its room to free space, as Find Free Space
+  // and OK would, all in the same transaction.
   ImportOutcome ImportTable(const TableRows& rows, ImportMode mode = ImportMode::Write,
-                            bool overwrite = false);
+                            bool overwrite = false, bool findFreeSpace = false);
   // What Repoint(i, offset) would show of the description there.
   DescriptionThere DescriptionAt(std::uint32_t offset);
   // What kind of place offset is for move i's description.

@@ -49,6 +49,8 @@ TextId RuleText(ImportRule rule) {
       return TextId::RuleNameTooLong;
     case ImportRule::DescriptionTooLong:
       return TextId::RuleDescriptionTooLong;
+    case ImportRule::NoFreeSpace:
+      return TextId::RuleNoFreeSpace;
     case ImportRule::NoContests:
       return TextId::RuleNoContests;
     case ImportRule::Disagree:

@@ -43,6 +43,7 @@ enum class ImportRule {
   BadCharacter,         // values[0] is not a character the game can write
   NameTooLong,          // values[0] game characters, at most values[1]
   DescriptionTooLong,   // values[0] game characters, room values[1]
+  NoFreeSpace,          // values[0] game characters, room values[1], and no free space for them
   NoContests,           // a contest value for a game without contest tables
   Disagree,             // column values[0] (holding values[1]) gives another value
   GivenTwice,           // the move or effect is given a second time

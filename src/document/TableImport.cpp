@@ -4,8 +4,10 @@
 #include <array>
 #include <string_view>
 
+#include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
+#include "image/OwnedBytes.h"
 #include "text/NearestWord.h"
 #include "text/TokenString.h"
 #include "text/WholeNumber.h"
@@ -155,9 +157,11 @@ constexpr std::int64_t kMaxTenths = 25;
 
 class Planner {
  public:
-  Planner(const DescriptionGround& ground, const TableRows& rows, ImportPlan& plan, bool overwrite)
+  Planner(const DescriptionGround& ground, const TableRows& rows, ImportPlan& plan, bool overwrite,
+          bool findFreeSpace)
       : ground_(ground),
         overwrite_(overwrite),
+        findFreeSpace_(findFreeSpace),
         image_(ground.image),
         rows_(rows),
         plan_(plan),
@@ -351,14 +355,41 @@ class Planner {
     const std::string* edited = repointed ? (description ? &*description : nullptr)
                                           : Edited(row, i, name, MoveColumn::Description);
     if (edited != nullptr) {
-      move.description = GameText(name, MoveColumn::Description, *edited, move.room,
-                                  ImportRule::DescriptionTooLong);
+      // A text longer than its room goes to free space, where asked and where the table left
+      // the place to the import.
+      const bool mayMove = findFreeSpace_ && !repointed;
+      move.description =
+          GameText(name, MoveColumn::Description, *edited,
+                   mayMove ? kMaxDescriptionRoom : move.room, ImportRule::DescriptionTooLong);
+      const int characters =
+          static_cast<int>(move.description.size()) - BracketOverhead(move.description);
+      if (mayMove && characters > move.room) MoveToFreeSpace(name, i, move, characters);
     }
 
     move.contestEffect =
         Byte(row, i, name, MoveColumn::ContestEffect, std::nullopt, before.contestEffect);
     move.contestType = Byte(row, i, name, MoveColumn::ContestType, MoveColumn::ContestTypeName,
                             before.contestType);
+  }
+
+  // As Find Free Space and then OK in the pointer dialog: the move points at the first free
+  // place that holds its text and terminator, and is given the room measured there.
+  void MoveToFreeSpace(const RowName& name, int i, MoveClass& move, int characters) {
+    FreeSpaceQuery query;
+    query.lowest = std::max(EndOfGameTables(ground_.image), freeFrom_);
+    query.length = static_cast<std::uint32_t>(characters) + 1;
+    const std::optional<std::uint32_t> place =
+        FindFreeSpace(ground_.image.RomIn, ground_.game, query);
+    if (!place) {
+      name.Refuse(MoveColumn::Description, ImportRule::NoFreeSpace,
+                  {std::to_string(characters), std::to_string(std::max(move.room, 0))});
+    }
+    const DescriptionThere span = ReadDescription(ground_.image.RomIn, *place);
+    move.descOffset = static_cast<std::int32_t>(*place);
+    move.room = span.room;
+    repointedText_[static_cast<std::size_t>(i)] = span.text;
+    freeFrom_ = *place + static_cast<std::uint32_t>(std::max(span.room, 0)) + 1;
+    plan_.movedToFreeSpace.push_back(i);
   }
 
   // A description never goes into the header or the game's tables, and over bytes that are
@@ -470,6 +501,10 @@ class Planner {
 
   const DescriptionGround& ground_;
   const bool overwrite_;
+  const bool findFreeSpace_;
+  // No description is moved to free space below this offset: each goes past the span of the
+  // one moved before it, which the file does not hold yet.
+  std::uint32_t freeFrom_ = 0;
   const GameImage& image_;
   const TableRows& rows_;
   ImportPlan& plan_;
@@ -481,10 +516,11 @@ class Planner {
 
 }  // namespace
 
-ImportPlanning PlanImport(const DescriptionGround& ground, const TableRows& rows, bool overwrite) {
+ImportPlanning PlanImport(const DescriptionGround& ground, const TableRows& rows, bool overwrite,
+                          bool findFreeSpace) {
   ImportPlanning planning;
   try {
-    Planner(ground, rows, planning.plan, overwrite).Run();
+    Planner(ground, rows, planning.plan, overwrite, findFreeSpace).Run();
   } catch (const Refused& refused) {
     planning.plan = {};
     planning.refusal = refused.refusal;

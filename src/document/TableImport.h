@@ -41,6 +41,9 @@ struct ImportPlan {
   std::vector<MoveChange> moveChanges;
   // The contest effects whose appeal or jam differ, in index order.
   std::vector<int> effectChanges;
+  // The moves whose description did not fit its room and goes to free space, in the order of
+  // the rows.
+  std::vector<int> movedToFreeSpace;
 };
 
 struct ImportPlanning {
@@ -51,7 +54,9 @@ struct ImportPlanning {
 // The plan for rows against an open image: what changes, or the first rule a row breaks. The
 // image's tables as read are what the rows are compared with; a descOffset that differs is
 // judged as a place in it. overwrite lets a descOffset lead to bytes that are not free space.
+// findFreeSpace moves a description that does not fit its room, on a row that leaves its
+// descOffset as it is, to free space, one after another in the order of the rows.
 ImportPlanning PlanImport(const DescriptionGround& ground, const TableRows& rows,
-                          bool overwrite = false);
+                          bool overwrite = false, bool findFreeSpace = false);
 
 }  // namespace brastel

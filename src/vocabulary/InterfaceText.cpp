@@ -268,6 +268,14 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "le nom a {1} caract\xE8res du jeu, {2} au plus y tiennent"},
     {TextId::RuleDescriptionTooLong, "the description has {1} game characters, its room holds {2}",
      "la description a {1} caract\xE8res du jeu, sa place en contient {2}"},
+    {TextId::RuleNoFreeSpace,
+     "the description has {1} game characters, its room holds {2}, and no free space is left "
+     "for it",
+     "la description a {1} caract\xE8res du jeu, sa place en contient {2}, et il ne reste pas "
+     "d'espace libre pour elle"},
+    {TextId::MovedToFreeSpace,
+     "{1}: the description, too long for its room of {2}, is moved to free space at {3}.",
+     "{1} : la description, trop longue pour sa place de {2}, va dans l'espace libre \xE0 {3}."},
     {TextId::RuleNoContests, "this game has no contests; give no contest value",
      "ce jeu n'a pas de concours ; ne donnez aucune valeur de concours"},
     {TextId::RuleDisagree,

@@ -170,6 +170,8 @@ enum class TextId {
   RuleBadCharacter,
   RuleNameTooLong,
   RuleDescriptionTooLong,
+  RuleNoFreeSpace,
+  MovedToFreeSpace,
   RuleNoContests,
   RuleDisagree,
   RuleGivenTwice,

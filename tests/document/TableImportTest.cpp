@@ -368,6 +368,76 @@ TEST(TableImportTest, AWriteThatFailsHalfWayLeavesMemoryAsTheFile) {
   EXPECT_EQ(document.Moves()[9].power, lastPowerBefore) << "the write stopped before the last move";
 }
 
+// As Find Free Space and then OK would, for each description too long for its room: the
+// first place past the game's tables and every description's span, the next one past the room
+// of the one before, all in one write that one undo takes back.
+TEST(TableImportTest, FindFreeSpaceMovesEachTextTooLongForItsRoomInTheOneWrite) {
+  OpenImage rom(MakeGameLikeImage(*FindSupportedGame("BPEE", 0)));
+  const std::string longer = "A TEXT FAR LONGER THAN THE ROOM IT HAD";
+  const TableReading reading =
+      ReadTableText("move,description\r\n9," + longer + "\r\n3," + longer + " TOO\r\n");
+  ASSERT_FALSE(reading.refusal);
+  const ImportOutcome unasked = rom.document.ImportTable(reading.rows);
+  ASSERT_TRUE(unasked.refusal);
+  EXPECT_EQ(unasked.refusal->rule, ImportRule::DescriptionTooLong);
+
+  const ImportOutcome dry = rom.document.ImportTable(reading.rows, ImportMode::DryRun, false, true);
+  ASSERT_FALSE(dry.refusal);
+  EXPECT_EQ(dry.plan.movedToFreeSpace, (std::vector<int>{8, 2}));
+  EXPECT_FALSE(rom.Written());
+
+  const ImportOutcome outcome =
+      rom.document.ImportTable(reading.rows, ImportMode::Write, false, true);
+  ASSERT_FALSE(outcome.refusal);
+  ASSERT_EQ(outcome.write, WriteOutcome::Written);
+  EXPECT_EQ(outcome.plan.movedToFreeSpace, dry.plan.movedToFreeSpace);
+  const MoveClass& first = rom.document.Moves()[8];
+  const MoveClass& second = rom.document.Moves()[2];
+  EXPECT_EQ(first.description, longer);
+  EXPECT_EQ(second.description, longer + " TOO");
+  EXPECT_GE(first.descOffset, static_cast<std::int32_t>(kFreeSpace));
+  EXPECT_GT(second.descOffset, first.descOffset + static_cast<std::int32_t>(longer.size()));
+  // Only the two pointers and the two texts with their terminators changed.
+  const std::uint32_t pointers = rom.document.Offsets().DescPointersOffset;
+  for (const std::int64_t offset : rom.Changed()) {
+    const bool pointer = (offset >= pointers + 4 * 8 && offset < pointers + 4 * 9) ||
+                         (offset >= pointers + 4 * 2 && offset < pointers + 4 * 3);
+    const auto inText = [offset](const MoveClass& move) {
+      return offset >= move.descOffset &&
+             offset <= move.descOffset + static_cast<std::int64_t>(move.description.size());
+    };
+    EXPECT_TRUE(pointer || inText(first) || inText(second)) << offset;
+  }
+  ASSERT_TRUE(rom.document.CanUndo());
+  EXPECT_EQ(rom.document.Undo(), WriteOutcome::Written);
+  EXPECT_TRUE(rom.Now() == rom.before);
+  EXPECT_FALSE(rom.document.CanUndo());
+}
+
+TEST(TableImportTest, FindFreeSpaceLeavesAPlaceTheTableGivesAndRefusesWhenNoneIsLeft) {
+  OpenImage rom(MakeGameLikeImage(*FindSupportedGame("BPEE", 0)));
+  std::string longer;
+  for (int k = 0; k < 4; ++k) longer += "A TEXT FAR LONGER THAN ANY ROOM OF THE GAME ";
+  // The row names another place (move 4's description): the text must fit there.
+  const ImportOutcome placed = rom.document.ImportTable(
+      ReadTableText("move,descOffset,description\r\n3," +
+                    CsvTable::Parse(rom.ExportCsvText()).Cell(3, "descOffset") + "," + longer +
+                    "\r\n")
+          .rows,
+      ImportMode::Write, false, true);
+  ASSERT_TRUE(placed.refusal);
+  EXPECT_EQ(placed.refusal->rule, ImportRule::DescriptionTooLong);
+  // The free space of the image holds a few rooms of the most a description is given, not ten.
+  std::string table = "move,description\r\n";
+  for (int move = 1; move <= 10; ++move) table += std::to_string(move) + "," + longer + "\r\n";
+  const ImportOutcome full =
+      rom.document.ImportTable(ReadTableText(table).rows, ImportMode::Write, false, true);
+  ASSERT_TRUE(full.refusal);
+  EXPECT_EQ(full.refusal->rule, ImportRule::NoFreeSpace);
+  EXPECT_EQ(full.refusal->column, "description");
+  EXPECT_FALSE(rom.Written());
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace brastel

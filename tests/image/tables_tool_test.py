@@ -396,6 +396,34 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(digest(emerald) == imported, "test-image over a file leaves it as it was")
     check(sorted(os.listdir(folder)) == names, "test-image over a file leaves no file")
 
+    # --find-free-space: a description too long for its room goes to the next free place, each
+    # one named, all in one write; without it the table is refused.
+    spacious = str(Path(folder) / "spacious.gba")
+    run("test-image", spacious, "BPEE", "0")
+    with open(spacious, "r+b") as image:
+        image.seek(0xE40000)
+        image.write(b"\xff" * 0x4000)
+    longer_path = str(Path(folder) / "longer.csv")
+    Path(longer_path).write_text("move,description\n2,A MUCH LONGER TEXT\n5,ANOTHER ONE\n")
+    spacious_bytes = Path(spacious).read_bytes()
+    result = run("import", spacious, longer_path)
+    check(result.returncode == 3 and "its room holds 5" in result.stderr, "too long, unasked")
+    moved = ["move 2 MOVE2: the description, too long for its room of 5, is moved to free space "
+             "at E40010.",
+             "move 5 MOVE5: the description, too long for its room of 5, is moved to free space "
+             "at E41014."]
+    result = run("import", spacious, longer_path, "--find-free-space", "--dry-run")
+    check(result.returncode == 0 and result.stdout.splitlines()[:2] == moved,
+          "--find-free-space --dry-run: %r" % result.stdout)
+    check(Path(spacious).read_bytes() == spacious_bytes, "a dry run moves nothing")
+    result = run("import", spacious, longer_path, "--find-free-space")
+    check(result.returncode == 0 and result.stdout.splitlines()[:2] == moved
+          and "moves changed: 2" in result.stdout, "--find-free-space: %r" % result.stdout)
+    moves = json.loads(run("dump", spacious).stdout)["moves"]
+    check((moves[1]["descOffset"], moves[1]["description"]) == (0xE40010, "A MUCH LONGER TEXT")
+          and (moves[4]["descOffset"], moves[4]["description"]) == (0xE41014, "ANOTHER ONE"),
+          "--find-free-space moves the descriptions")
+
     # Slips on the command line are named as such.
     for words, said in [
             (["imprt", emerald, table_path], "Unknown command imprt; did you mean import?"),
