@@ -34,6 +34,8 @@ class FormObserver {
   virtual void FormChanged(Form& form) = 0;
   // The form's ActiveControl changed.
   virtual void FocusChanged(Form& form) { (void)form; }
+  // The program selected the whole text of the field (SelectAll).
+  virtual void TextSelected(TextControl& field) { (void)field; }
 };
 
 class Form {

@@ -101,6 +101,12 @@ void TextControl::UserSelect(int position, int count) {
   selectionLength_ = std::clamp(count, 0, length - caret_);
 }
 
+void TextControl::SelectAll() {
+  caret_ = 0;
+  selectionLength_ = static_cast<int>(text_.size());
+  if (FormObserver* observer = Owner().Observer()) observer->TextSelected(*this);
+}
+
 void TextControl::UserTypeAtCaret(const std::string& characters) {
   for (char c : characters) {
     UserReplace(caret_, selectionLength_, std::string(1, c));

@@ -51,6 +51,8 @@ class TextControl : public Control {
   void UserErase(int position, int count);        // position from 1
   void UserBackspace(int times);
   void UserClear();
+  // From code: the whole text selected, so that what the user types next replaces it.
+  void SelectAll();
   // Typed over the selection, or at the caret when nothing is selected.
   void UserTypeAtCaret(const std::string& characters);
 

@@ -62,6 +62,7 @@ class FormView : public QObject, public forms::FormObserver {
   void MenuChanged(forms::MenuItem& item) override;
   void FormChanged(forms::Form& form) override;
   void FocusChanged(forms::Form& form) override;
+  void TextSelected(forms::TextControl& field) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

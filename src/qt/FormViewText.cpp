@@ -72,6 +72,16 @@ void FormView::SyncText(TextBinding& binding) {
   --syncing_;
 }
 
+void FormView::TextSelected(forms::TextControl& field) {
+  const auto found = texts_.find(&field);
+  if (found == texts_.end()) return;
+  TextBinding& binding = found->second;
+  ++syncing_;
+  if (binding.line != nullptr) binding.line->selectAll();
+  if (binding.memo != nullptr) binding.memo->selectAll();
+  --syncing_;
+}
+
 void FormView::UserEdited(TextBinding& binding) {
   if (syncing_ > 0) return;
   const bool isLine = binding.line != nullptr;

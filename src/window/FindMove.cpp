@@ -25,6 +25,8 @@ bool Finds(const std::string& folded, const std::string& name, int row) {
 
 void TMainForm::FindMove1Click() {
   SetActiveControl(FindMoveEdit);
+  // The next search is typed over the last one.
+  FindMoveEdit->SelectAll();
 }
 
 void TMainForm::FindMoveEditKeyDown(int& key) {
