@@ -6,6 +6,7 @@
 
 #include "image/ImageLayout.h"
 #include "image/MoveRecords.h"
+#include "image/OwnedBytes.h"
 #include "image/TableCheck.h"
 
 namespace brastel {
@@ -106,7 +107,9 @@ void SetPointed(TableOffsets& offsets, GameTable table, std::uint32_t pointed) {
 // The check a table can be given from its own bytes: the names end within their slots and
 // the description pointers point into the file. Battle, contest and effect records may hold
 // any byte, so only lying inside the file is asked of them.
+// No table lies in the cartridge header, whatever its bytes.
 bool PassesCheck(RomInStream& in, GameTable table, std::uint32_t offset, std::int64_t fileSize) {
+  if (offset < kHeaderRange.end) return false;
   if (table != GameTable::Names && table != GameTable::DescPointers) return true;
   std::vector<std::uint8_t> bytes(RecordsSize(table));
   bytes.resize(in.ReadAt(offset, bytes.data(), bytes.size()));
@@ -151,7 +154,7 @@ void LocateMapped(RomInStream& in, const CodeWords& code, GameTable table,
     // The texts lie where the first of the 48 pointers points, wherever the table of them is.
     location.ContestDescPointersOffset = *pointed;
     const std::optional<std::uint32_t> first = OffsetOf(WordAt(in, *pointed).value_or(0));
-    if (!first || *first >= fileSize) {
+    if (!first || *first >= fileSize || *pointed < kHeaderRange.end) {
       finding.trust = TableTrust::FailsCheck;
       location.findings.push_back(finding);
       return;

@@ -187,6 +187,11 @@ TEST(TableLocatingTest, WhatTheCodeSaysOtherwiseIsNotTrusted) {
          for (const std::uint32_t at : map.words[1].Words()) std::fill_n(b.begin() + at, 4, 0);
        },
        GameTable::BattleData, TableTrust::OutsideFile, 0},
+      {"battle data pointed at the cartridge header",
+       [&](Bytes& b) {
+         for (const std::uint32_t at : map.words[1].Words()) PointWordAt(b, at, 0);
+       },
+       GameTable::BattleData, TableTrust::FailsCheck, 0},
       {"names pointed at zeros",
        [&](Bytes& b) {
          for (const std::uint32_t at : map.words[0].Words()) PointWordAt(b, at, kHackSpace);

@@ -139,7 +139,7 @@ with tempfile.TemporaryDirectory(prefix="brastel-untrusted-") as folder:
     result = run("dump", french)
     check(result.returncode == 0 and result.stderr == said(
         french, "Battle data: the game's code does not seem to point at 0x324408, where Brastel "
-                "reads this table."), "dump of a French table nothing points at: " + result.stderr)
+                "expects this table."), "dump of a French table nothing points at: " + result.stderr)
 
     # Paths that name no file: the window's words, at once, never waiting on a FIFO.
     nowhere = [folder, str(Path(folder) / "missing.gba")]
