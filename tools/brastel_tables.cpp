@@ -266,10 +266,16 @@ int Import(const std::string& path, const std::string& file, const ImportOptions
                 "cannot make the backup " + document.BackupPath() + "; nothing was written");
   }
   if (outcome.write != brastel::WriteOutcome::Written) {
+    const auto english = brastel::InterfaceLanguage::English;
     const std::optional<std::string> said = brastel::WriteReportText(
-        document.LastWrite(), document.Moves(), brastel::InterfaceLanguage::English);
-    return Fail(kExitUnreadable,
-                path + ": " + brastel::Windows1252ToUtf8(said.value_or("nothing was written")));
+        document.LastWrite(), document.Moves(), english, brastel::MorePartsIn::LinesBelow);
+    const int status =
+        Fail(kExitUnreadable,
+             path + ": " + brastel::Windows1252ToUtf8(said.value_or("nothing was written")));
+    const std::string details =
+        brastel::WriteReportDetails(document.LastWrite(), document.Moves(), english);
+    if (!details.empty()) std::cerr << brastel::Windows1252ToUtf8(details) << "\n";
+    return status;
   }
   WarnOfMisfits(path, document.Header(), before, outcome.plan.moves);
   for (const int i : outcome.plan.movedToFreeSpace) {

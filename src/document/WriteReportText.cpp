@@ -26,26 +26,78 @@ TextId PartText(WritePart part) {
   return TextId::PartName;
 }
 
-// "the name of TACKLE, the battle data of TACKLE"
-std::string PartList(const WriteReport& report, Landing landing, const MoveTable& moves,
-                     InterfaceLanguage language) {
-  std::string list;
-  for (const PartLanding& part : report.landing) {
-    if (part.landing != landing) continue;
-    const std::string subject =
-        part.part == WritePart::ContestEffect || part.index < 0 || part.index >= kMoveCount
-            ? std::to_string(part.index)
-            : MoveNameText(part.index, &moves, language);
-    if (!list.empty()) list += ", ";
-    list += InterfaceText(PartText(part.part), language, {subject});
+// The parts of each landing, in the order the message says them: "the name of TACKLE".
+struct PartGroup {
+  TextId heading;
+  std::vector<std::string> parts;
+};
+
+std::vector<PartGroup> PartGroups(const WriteReport& report, const MoveTable& moves,
+                                  InterfaceLanguage language) {
+  const std::pair<Landing, TextId> order[] = {{Landing::Written, TextId::LandedWritten},
+                                              {Landing::Partly, TextId::LandedPartly},
+                                              {Landing::NotWritten, TextId::LandedNotWritten}};
+  std::vector<PartGroup> groups;
+  for (const auto& [landing, heading] : order) {
+    PartGroup group{heading, {}};
+    for (const PartLanding& part : report.landing) {
+      if (part.landing != landing) continue;
+      const std::string subject =
+          part.part == WritePart::ContestEffect || part.index < 0 || part.index >= kMoveCount
+              ? std::to_string(part.index)
+              : MoveNameText(part.index, &moves, language);
+      group.parts.push_back(InterfaceText(PartText(part.part), language, {subject}));
+    }
+    if (!group.parts.empty()) groups.push_back(std::move(group));
   }
-  return list;
+  return groups;
+}
+
+std::size_t PartCount(const std::vector<PartGroup>& groups) {
+  std::size_t count = 0;
+  for (const PartGroup& group : groups) count += group.parts.size();
+  return count;
+}
+
+// 1,410 in English, 1 410 in French (the space one that does not break).
+std::string CountText(std::size_t count, InterfaceLanguage language) {
+  std::string digits = std::to_string(count);
+  const std::string separator = language == InterfaceLanguage::French ? "\xA0" : ",";
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, separator);
+  return digits;
+}
+
+// "Written: the name of A, the name of B. Not written: ..." with at most kPartsNamed parts.
+std::string NamedParts(const std::vector<PartGroup>& groups, InterfaceLanguage language,
+                       MorePartsIn more) {
+  std::string text;
+  std::size_t named = 0;
+  for (const PartGroup& group : groups) {
+    if (named == kPartsNamed) break;
+    std::string list;
+    for (const std::string& part : group.parts) {
+      if (named == kPartsNamed) break;
+      if (!list.empty()) list += ", ";
+      list += part;
+      ++named;
+    }
+    text += ' ';
+    text += InterfaceText(group.heading, language, {list});
+  }
+  const std::size_t left = PartCount(groups) - named;
+  if (left > 0) {
+    const TextId tail =
+        more == MorePartsIn::ShowDetails ? TextId::MorePartsInDetails : TextId::MorePartsBelow;
+    text += ' ';
+    text += InterfaceText(tail, language, {CountText(left, language)});
+  }
+  return text;
 }
 
 }  // namespace
 
 std::optional<std::string> WriteReportText(const WriteReport& report, const MoveTable& moves,
-                                           InterfaceLanguage language) {
+                                           InterfaceLanguage language, MorePartsIn more) {
   switch (report.outcome) {
     case WriteOutcome::Written:
     case WriteOutcome::BackupFailed:
@@ -72,20 +124,26 @@ std::optional<std::string> WriteReportText(const WriteReport& report, const Move
       }
       return InterfaceText(TextId::CouldNotSave, language);
     case WriteOutcome::Incomplete: {
-      std::string text = InterfaceText(TextId::CouldNotSaveCompletely, language);
-      const std::pair<Landing, TextId> groups[] = {{Landing::Written, TextId::LandedWritten},
-                                                   {Landing::Partly, TextId::LandedPartly},
-                                                   {Landing::NotWritten, TextId::LandedNotWritten}};
-      for (const auto& [landing, id] : groups) {
-        const std::string list = PartList(report, landing, moves, language);
-        if (list.empty()) continue;
-        text += ' ';
-        text += InterfaceText(id, language, {list});
-      }
-      return text;
+      return InterfaceText(TextId::CouldNotSaveCompletely, language) +
+             NamedParts(PartGroups(report, moves, language), language, more);
     }
   }
   return InterfaceText(TextId::CouldNotSave, language);
+}
+
+std::string WriteReportDetails(const WriteReport& report, const MoveTable& moves,
+                               InterfaceLanguage language) {
+  if (report.outcome != WriteOutcome::Incomplete) return {};
+  const std::vector<PartGroup> groups = PartGroups(report, moves, language);
+  if (PartCount(groups) <= kPartsNamed) return {};
+  std::string details;
+  for (const PartGroup& group : groups) {
+    for (const std::string& part : group.parts) {
+      if (!details.empty()) details += '\n';
+      details += InterfaceText(group.heading, language, {part});
+    }
+  }
+  return details;
 }
 
 std::optional<std::string> PlaceRefusalText(DescriptionPlace place, InterfaceLanguage language) {

@@ -185,6 +185,8 @@ enum class TextId {
   LandedWritten,
   LandedNotWritten,
   LandedPartly,
+  MorePartsInDetails,
+  MorePartsBelow,
   PartName,
   PartBattleData,
   PartDescription,

@@ -84,7 +84,10 @@ bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
   const ImageDocument& document = state_.Document;
   const std::optional<std::string> text =
       WriteReportText(document.LastWrite(), document.Moves(), state_.Language);
-  if (text) ShowAttention(*text);
+  if (text) {
+    ShowAttention(*text,
+                  WriteReportDetails(document.LastWrite(), document.Moves(), state_.Language));
+  }
   return outcome == WriteOutcome::Written;
 }
 

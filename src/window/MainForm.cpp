@@ -33,8 +33,8 @@ TMainForm::TMainForm(forms::Application& application, EditorState& state)
   ShowRecentFiles();
 }
 
-void TMainForm::ShowAttention(const std::string& text) {
-  App().MessageBox(text, Text(TextId::AttentionCaption));
+void TMainForm::ShowAttention(const std::string& text, const std::string& details) {
+  App().MessageBox(text, Text(TextId::AttentionCaption), forms::MessageButtons::Ok, 0, details);
 }
 
 // --- enabling -------------------------------------------------------------------------

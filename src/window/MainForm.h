@@ -267,7 +267,7 @@ class TMainForm : public forms::Form {
     return InterfaceText(id, state_.Language, values);
   }
   // A message box with the "Attention" caption and one OK button.
-  void ShowAttention(const std::string& text);
+  void ShowAttention(const std::string& text, const std::string& details = {});
   // Tells the user why a write did not (fully) happen; true when it did.
   bool ShowWriteOutcome(WriteOutcome outcome);
   // Runs write; when the backup before it could not be made, asks whether to write without

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TableTestSupport.h"
+#include "document/MoveNaming.h"
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
 #include "image/ImageLayout.h"
@@ -368,6 +369,62 @@ TEST_F(FailingSaveTest, AFailedPuttingBackSaysWhatTheFileHolds) {
       << said;
   // Memory follows the file.
   EXPECT_EQ(document.Moves()[kTackle].name, "SMACK");
+}
+
+// Renaming every move touches 354 name slots: a box that lists them all is taller than any
+// screen. The message names the first few and counts the rest; the details list every part,
+// one line each.
+TEST_F(FailingSaveTest, AFailedWriteOfEveryNameNamesAFewPartsAndCountsTheRest) {
+  ASSERT_NE(document.Open(kPath).game, nullptr);
+  faults.plan.failOpen = true;
+  ASSERT_EQ(document.RenameAll(NameCase::Title), WriteOutcome::NotWritable);
+  const std::int64_t planned = document.LastWrite().bytesPlanned;
+  ASSERT_GT(planned, 354);
+  // Full from half-way on: the later names do not land, and the earlier ones are not put back.
+  faults.plan = {};
+  faults.plan.failAtByte = planned / 2;
+  ASSERT_EQ(document.RenameAll(NameCase::Title), WriteOutcome::Incomplete);
+  const std::size_t parts = document.LastWrite().landing.size();
+  ASSERT_EQ(parts, std::size_t{kMoveCount});
+
+  const std::string said = Said(document);
+  const std::string tail = " more parts: see Show Details.";
+  ASSERT_NE(said.find(tail), std::string::npos) << said;
+  const std::size_t named = static_cast<std::size_t>(
+      std::count(said.begin(), said.end(), ',') + (said.find("Written: ") != std::string::npos) +
+      (said.find("Partly written: ") != std::string::npos) +
+      (said.find("Not written: ") != std::string::npos));
+  EXPECT_EQ(named, kPartsNamed) << said;
+  EXPECT_NE(said.find("\x85 and " + std::to_string(parts - kPartsNamed) + tail), std::string::npos)
+      << said;
+  EXPECT_LT(said.size(), 600u);
+
+  const std::string details =
+      WriteReportDetails(document.LastWrite(), document.Moves(), InterfaceLanguage::English);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= details.size();) {
+    const std::size_t end = std::min(details.find('\n', at), details.size());
+    lines.push_back(details.substr(at, end - at));
+    at = end + 1;
+  }
+  ASSERT_EQ(lines.size(), parts);
+  for (std::size_t k = 0; k < parts; ++k) {
+    const PartLanding& part = document.LastWrite().landing[k];
+    const char* heading = part.landing == Landing::Written      ? "Written: the name of "
+                          : part.landing == Landing::NotWritten ? "Not written: the name of "
+                                                                : "Partly written: the name of ";
+    // Grouped by landing, so the order is the groups', not the plan's: each line is found.
+    const std::string expected =
+        heading + MoveNameText(part.index, &document.Moves(), InterfaceLanguage::English) + ".";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+  }
+  // A short failure says everything in its text, and has no details.
+  files.Put(kPath, original);
+  WriteFaultPlan plan;
+  plan.failAtByte = kNameSlotSize + 1;
+  ASSERT_EQ(Save(plan), WriteOutcome::Incomplete);
+  EXPECT_EQ(WriteReportDetails(document.LastWrite(), document.Moves(), InterfaceLanguage::English),
+            "");
 }
 
 TEST_F(FailingSaveTest, ALostCloseIsPutBackThroughANewOpening) {

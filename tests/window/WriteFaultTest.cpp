@@ -9,6 +9,7 @@
 
 #include "../image/TempFile.h"
 #include "WindowTestSupport.h"
+#include "document/WriteReportText.h"
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
 #include "testing/StandardTestImage.h"
@@ -269,6 +270,18 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
                                                             : TextId::CouldNotSaveCompletely,
                     InterfaceLanguage::English);
   const bool toldWhole = point == FailurePoint::Open || point == FailurePoint::MiddleByteOnce;
+  // A box that fits the screen: the parts past the first few are counted in the text and
+  // listed, one line each, under Show Details.
+  const std::size_t parts = session.editor->state.Document.LastWrite().landing.size();
+  for (const forms::MessageBoxRequest& box : session.port.shown) {
+    if (toldWhole || !box.text.starts_with(told + " ")) continue;
+    const bool counted = box.text.find("more parts: see Show Details.") != std::string::npos;
+    EXPECT_EQ(counted, parts > kPartsNamed) << box.text;
+    EXPECT_EQ(
+        box.details.empty() ? 0 : std::count(box.details.begin(), box.details.end(), '\n') + 1,
+        parts > kPartsNamed ? static_cast<std::ptrdiff_t>(parts) : 0);
+    EXPECT_LT(box.text.size(), 600u);
+  }
   std::vector<std::string> messages = session.TakeMessages();
   EXPECT_EQ(std::erase_if(messages,
                           [&](const std::string& text) {
