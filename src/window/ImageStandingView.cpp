@@ -24,6 +24,8 @@ void TMainForm::ShowImageStanding() {
   }
   StatusImageLabel->SetCaption(standing);
   StatusImageLabel->SetHint(standing);
+  // Empty, it would still take half the bar from the path beside it.
+  StatusImageLabel->SetVisible(!standing.empty());
   if (!document.IsReadOnly()) {
     // The two fields that only show stay read-only whatever the image.
     for (forms::Edit* edit : {NameEdit, PowerEdit, AccuracyEdit, PriorityEdit, PPEdit,
