@@ -347,7 +347,8 @@ OpenOutcome OpenImage(GameImage& image, const std::string& path, ImageFiles& fil
   }
   image.RomIn.Open(path, files);
   outcome.readable = image.RomIn.IsOpen();
-  // What the path named changed between the two calls: refused as it would have been.
+  // A file that cannot be opened for reading (no right to, or replaced since it was asked
+  // about) cannot be read as an image either.
   if (!outcome.readable) {
     outcome.refusal = PathRefusal::NotAFile;
     return outcome;
