@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -26,6 +27,7 @@
 #include "CommandLine.h"
 #include "document/ImageDocument.h"
 #include "document/ImageStanding.h"
+#include "document/JournalText.h"
 #include "document/MoveNaming.h"
 #include "document/TableDiff.h"
 #include "document/TableDiffReport.h"
@@ -34,6 +36,7 @@
 #include "document/TableReading.h"
 #include "document/TextFitReport.h"
 #include "document/WriteReportText.h"
+#include "image/FilePath.h"
 #include "image/GameFont.h"
 #include "testing/StandardTestImage.h"
 #include "text/NearestWord.h"
@@ -123,11 +126,25 @@ void WarnOfTables(const brastel::OpenOutcome& outcome, const std::string& path) 
 // there, but writing at those offsets would corrupt the image.
 enum class Unchecked { Warn, Refuse };
 
+// Opens path in document and says on standard error what it found of a journal beside it.
+brastel::OpenOutcome OpenDocument(ImageDocument& document, const std::string& path) {
+  const brastel::OpenOutcome outcome = document.Open(path);
+  const auto name = [](const std::string& file) {
+    return brastel::Utf8ToWindows1252(brastel::PathString(std::filesystem::path(file).filename()));
+  };
+  if (const std::optional<std::string> text = brastel::JournalText(
+          document.Recovery().finding, name(path), name(brastel::JournalPath(path)),
+          brastel::InterfaceLanguage::English)) {
+    Warn(brastel::Windows1252ToUtf8(*text));
+  }
+  return outcome;
+}
+
 // Opens path in document; 0, or, after saying why, the exit status for a file that cannot be
 // read, is not a supported image, is cut short, or (when refused) has tables that are not
 // trusted.
 int OpenImage(ImageDocument& document, const std::string& path, Unchecked unchecked) {
-  const brastel::OpenOutcome outcome = document.Open(path);
+  const brastel::OpenOutcome outcome = OpenDocument(document, path);
   if (const std::optional<int> status = Unopened(outcome, path)) return *status;
   if (outcome.game == nullptr) return Fail(kExitUnsupported, path + ": " + kUnsupported);
   WarnOfTables(outcome, path);
@@ -137,12 +154,14 @@ int OpenImage(ImageDocument& document, const std::string& path, Unchecked unchec
     if (unchecked == Unchecked::Refuse) return Fail(kExitUnsupported, why);
     Warn(why);
   }
+  // The journal's text said why.
+  if (unchecked == Unchecked::Refuse && document.IsReadOnly()) return kExitRefused;
   return 0;
 }
 
 int Dump(const std::string& path) {
   ImageDocument document;
-  const brastel::OpenOutcome outcome = document.Open(path);
+  const brastel::OpenOutcome outcome = OpenDocument(document, path);
   if (const std::optional<int> status = Unopened(outcome, path)) return *status;
   const bool supported = outcome.game != nullptr;
   std::cout << brastel::DumpObject(outcome.header, supported ? &document.Image() : nullptr,

@@ -42,7 +42,13 @@ bool OverADescription(const MoveTable& moves, const PlannedWrite& write) {
 
 OpenOutcome ImageDocument::Open(const std::string& path) {
   Close();
-  const OpenOutcome outcome = OpenImage(image_, path, files_);
+  recovery_ = RecoverJournal(files_, path);
+  ImageFiles* files = &files_;
+  if (recovery_.finding == JournalFinding::HeldInMemory) {
+    filesAsBefore_ = FilesAsBefore(files_, path, recovery_.journal);
+    files = filesAsBefore_.get();
+  }
+  const OpenOutcome outcome = OpenImage(image_, path, *files);
   if (outcome.game == nullptr) {
     // Tables read at offsets that do not describe this file would be garbage: nothing is
     // kept open.
@@ -60,6 +66,8 @@ OpenOutcome ImageDocument::Open(const std::string& path) {
 
 void ImageDocument::Close() {
   image_.RomIn.Close();
+  filesAsBefore_.reset();
+  recovery_ = {};
   path_.clear();
   game_ = nullptr;
   header_ = {};
@@ -220,7 +228,7 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
   const WriteOutcome outcome = transaction.Run(plan, backup);
   identity_ = transaction.Identity();
   if (outcome == WriteOutcome::FileChanged || outcome == WriteOutcome::NotWritable ||
-      outcome == WriteOutcome::BackupFailed) {
+      outcome == WriteOutcome::BackupFailed || outcome == WriteOutcome::JournalFailed) {
     return finish(outcome);
   }
   ReadAfter(plan, outcome);

@@ -16,6 +16,7 @@
 #include "document/BytesAsRead.h"
 #include "document/DescriptionPlace.h"
 #include "document/ImageBackup.h"
+#include "document/JournalRecovery.h"
 #include "document/TableImport.h"
 #include "document/TableRows.h"
 #include "document/UndoHistory.h"
@@ -54,8 +55,10 @@ class ImageDocument {
   ImageDocument& operator=(const ImageDocument&) = delete;
 
   // Opens path and, when it holds a supported game, loads every table; otherwise nothing is
-  // left open.
+  // left open. A journal beside the image is dealt with first (Recovery() says how).
   OpenOutcome Open(const std::string& path);
+  // What the last Open found beside the image: the journal of a write that never finished.
+  const JournalRecovery& Recovery() const { return recovery_; }
   void Close();
   // A supported image is open.
   bool IsOpen() const { return game_ != nullptr; }
@@ -71,10 +74,12 @@ class ImageDocument {
   // What opening found: where each table was read, and what the game's code said of it.
   const OpenOutcome& Opened() const { return opened_; }
   // The tables read are not this game's move tables (another revision, or a modified game),
-  // the file ends before them, or the game's code does not point where they were read: they
-  // are shown as read, and every write is refused.
+  // the file ends before them, or the game's code does not point where they were read; or a
+  // journal that could not be put back stays beside the image: the tables are shown as read,
+  // and every write is refused.
   bool IsReadOnly() const {
-    return IsOpen() && (!image_.TablesChecked || !opened_.location.Trusted());
+    return IsOpen() && (!image_.TablesChecked || !opened_.location.Trusted() ||
+                        JournalLeftBeside(recovery_.finding));
   }
 
   // What a move's description would find at offset, before any write: the room it would be
@@ -172,6 +177,9 @@ class ImageDocument {
   DescriptionGround Ground();
 
   ImageFiles& files_;
+  JournalRecovery recovery_;
+  // HeldInMemory: what RomIn reads the image through, its old bytes laid over it.
+  std::unique_ptr<ImageFiles> filesAsBefore_;
   GameImage image_;
   std::string path_;
   const SupportedGame* game_ = nullptr;

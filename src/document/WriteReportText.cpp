@@ -109,6 +109,8 @@ std::optional<std::string> WriteReportText(const WriteReport& report, const Move
       return InterfaceText(TextId::CouldNotSave, language);
     case WriteOutcome::RolledBack:
       return InterfaceText(TextId::CouldNotSaveNothingChanged, language);
+    case WriteOutcome::JournalFailed:
+      return InterfaceText(TextId::JournalFailed, language);
     case WriteOutcome::Refused:
       switch (report.rule.value_or(WriteRule::PastEndOfFile)) {
         case WriteRule::PastEndOfFile:

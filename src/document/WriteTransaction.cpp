@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "document/RollbackJournal.h"
 #include "image/OwnedBytes.h"
 
 namespace brastel {
@@ -34,12 +35,24 @@ bool WriteTransaction::HoldsWhatWasRead(ByteSource& file, const WritePlan& plan)
   });
 }
 
-bool WriteTransaction::PutBack(ByteSource& file, const WritePlan& plan, std::size_t count) {
+std::size_t WriteTransaction::WriteAll(ByteSource& file, const WritePlan& plan) {
+  for (std::size_t k = 0; k < plan.size(); ++k) {
+    // The range that failed may be half written: it counts as written.
+    if (!file.WriteAt(plan[k].offset, plan[k].after.data(), plan[k].after.size())) return k + 1;
+  }
+  return file.Sync() ? plan.size() + 1 : plan.size();
+}
+
+WriteOutcome WriteTransaction::PutBack(std::unique_ptr<ByteSource> file, const WritePlan& plan,
+                                       std::size_t count) {
+  if (!file) file = files_.Open(path_, FileAccess::ReadWrite);
+  if (!file) return WriteOutcome::Incomplete;
   bool ok = true;
   for (std::size_t k = 0; k < count && k < plan.size(); ++k) {
-    ok = file.WriteAt(plan[k].offset, plan[k].before.data(), plan[k].before.size()) && ok;
+    ok = file->WriteAt(plan[k].offset, plan[k].before.data(), plan[k].before.size()) && ok;
   }
-  return ok;
+  ok = file->Sync() && ok;
+  return file->Close() && ok ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
 }
 
 void WriteTransaction::ReadBackLandings(const WritePlan& plan) {
@@ -78,27 +91,30 @@ WriteOutcome WriteTransaction::Run(const WritePlan& plan, const Backup& backup) 
     file->Close();
     return WriteOutcome::BackupFailed;
   }
-
-  std::size_t written = 0;
-  bool landed = true;
-  for (; landed && written < plan.size(); ++written) {
-    const PlannedWrite& write = plan[written];
-    landed = file->WriteAt(write.offset, write.after.data(), write.after.size());
+  std::vector<std::uint8_t> header(kHeaderRange.end);
+  asRead_.Copy(0, header.size(), header.data());
+  const std::vector<std::uint8_t> journal =
+      EncodeJournal(JournalOf(plan, identity_.size, std::move(header)));
+  const std::string journalPath = JournalPath(path_);
+  if (!files_.CreateSynced(journalPath, journal.data(), journal.size())) {
+    file->Close();
+    return WriteOutcome::JournalFailed;
   }
+
   WriteOutcome outcome = WriteOutcome::Written;
-  if (!landed) {
-    // The range that failed may be half written: it is put back with the others.
-    const bool restored = PutBack(*file, plan, written);
-    outcome = file->Close() && restored ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
+  if (const std::size_t written = WriteAll(*file, plan); written <= plan.size()) {
+    outcome = PutBack(std::move(file), plan, written);
   } else if (!file->Close()) {
     // Bytes the system took may not have reached the disk: every range is put back through
     // a new opening, so that the file is known to hold what it held.
-    file = files_.Open(path_, FileAccess::ReadWrite);
-    const bool restored = file && PutBack(*file, plan, plan.size());
-    outcome =
-        file && file->Close() && restored ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
+    outcome = PutBack(nullptr, plan, plan.size());
   }
   file.reset();
+  // The write is over only once its journal is gone: a journal left beside a finished write
+  // would have the next opening put it back.
+  if (!files_.Remove(journalPath) && outcome == WriteOutcome::Written) {
+    outcome = PutBack(nullptr, plan, plan.size());
+  }
 
   if (const std::optional<FileIdentity> now = files_.Identify(path_);
       now && now->SameFile(identity_)) {

@@ -5,8 +5,11 @@
 //    unchanged in size and time, and the header and every range must still hold the bytes
 //    read; otherwise nothing is written.
 // 2. Back up, when the document asks for it.
-// 3. Write every range.
-// 4. On a failure, put back the ranges already written, and read back what the file now
+// 3. Journal: every range with its old and new bytes goes into a journal beside the image,
+//    synced with its folder, before the first byte of the image changes.
+// 4. Write every range and sync the image; only then remove the journal, so that a write cut
+//    off anywhere (the program killed, the power lost) is put back by the next opening.
+// 5. On a failure, put back the ranges already written, and read back what the file now
 //    holds when even that failed.
 
 #include <cstdint>
@@ -22,14 +25,15 @@
 namespace brastel {
 
 enum class WriteOutcome {
-  Written,       // every byte reached the file (or nothing needed writing)
-  FileChanged,   // the file is no longer the one opened, or another program changed it
-  NotWritable,   // the file is gone or cannot be opened for writing
-  RolledBack,    // a write failed part-way and every byte written was put back
-  Incomplete,    // a write failed and putting back failed too: LastWrite() says what landed
-  Refused,       // the plan broke a rule (LastWrite().rule): nothing was written
-  BackupFailed,  // the backup before the first write could not be made: nothing was written
-  ReadOnly,      // the tables are not where the row says (IsReadOnly()): nothing is written
+  Written,        // every byte reached the file (or nothing needed writing)
+  FileChanged,    // the file is no longer the one opened, or another program changed it
+  NotWritable,    // the file is gone or cannot be opened for writing
+  RolledBack,     // a write failed part-way and every byte written was put back
+  Incomplete,     // a write failed and putting back failed too: LastWrite() says what landed
+  Refused,        // the plan broke a rule (LastWrite().rule): nothing was written
+  BackupFailed,   // the backup before the first write could not be made: nothing was written
+  JournalFailed,  // the journal beside the image could not be made: nothing was written
+  ReadOnly,       // the document is read-only (IsReadOnly()): nothing is written
 };
 
 // True when the operation left the file as it was.
@@ -78,7 +82,7 @@ class WriteTransaction {
   // Called once the file was found unchanged, before its first byte is written, with the
   // file open for writing; false refuses the write with BackupFailed.
   using Backup = std::function<bool(ByteSource& file)>;
-  // Steps 1 to 4 for a plan whose every range has its `before`.
+  // Steps 1 to 5 for a plan whose every range has its `before`.
   WriteOutcome Run(const WritePlan& plan, const Backup& backup);
 
   // The file's identity once Run is over: its new size and time while the path still names
@@ -91,8 +95,12 @@ class WriteTransaction {
   bool IsUnchanged(const FileIdentity& now) const;
   // Whether the open file holds the header and every range's `before`.
   bool HoldsWhatWasRead(ByteSource& file, const WritePlan& plan) const;
-  // Puts back `before` of the first count ranges; false when any did not land.
-  static bool PutBack(ByteSource& file, const WritePlan& plan, std::size_t count);
+  // Writes every range and syncs. How many ranges may have changed when a write or the sync
+  // failed (every one for a sync); one more than the plan holds when all is on the disk.
+  static std::size_t WriteAll(ByteSource& file, const WritePlan& plan);
+  // Puts back `before` of the first count ranges and syncs; RolledBack when all of it is on
+  // the disk, Incomplete otherwise. Through a new opening when file is null.
+  WriteOutcome PutBack(std::unique_ptr<ByteSource> file, const WritePlan& plan, std::size_t count);
   void ReadBackLandings(const WritePlan& plan);
 
   ImageFiles& files_;

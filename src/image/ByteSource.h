@@ -39,6 +39,9 @@ class ByteSource {
   // Writes count bytes at offset; false when any of them did not reach the file. Callers
   // never write at or past Size(): a write never grows the file.
   virtual bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) = 0;
+  // Returns once every byte written so far is on the disk itself, not only with the system,
+  // so that it survives a power cut; false when the system says some may not be.
+  virtual bool Sync() = 0;
   // Releases the file; false when a write that was accepted did not reach it after all.
   virtual bool Close() = 0;
   // The identity of the open file.
@@ -74,6 +77,12 @@ class ImageFiles {
   virtual bool Remove(const std::string& path) = 0;
   // Files WriteBeside(path) made in a run that stopped before renaming or removing them.
   virtual std::vector<std::string> LeftBeside(const std::string& path) = 0;
+  // Creates a new file at path holding size bytes and returns once the file and its name in
+  // the folder are on the disk. Nothing already at path is followed, opened or replaced (a
+  // file, a link, a pipe): the call fails instead. False when anything failed; nothing of
+  // this call is left at path then.
+  virtual bool CreateSynced(const std::string& path, const std::uint8_t* data,
+                            std::size_t size) = 0;
 };
 
 // The files of the disk, through the platform's calls.

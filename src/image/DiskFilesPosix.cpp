@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string_view>
 
 #include "image/ByteSource.h"
@@ -57,6 +58,8 @@ class PosixFile final : public ByteSource {
     return true;
   }
 
+  bool Sync() override { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
   bool Close() override {
     if (fd_ < 0) return true;
     const bool closed = ::close(fd_) == 0;
@@ -72,6 +75,27 @@ class PosixFile final : public ByteSource {
  private:
   int fd_;
 };
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t wrote = ::write(fd, data + done, size - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// Makes a new or removed name in the folder of path last through a power cut.
+bool SyncFolderOf(const std::string& path) {
+  const std::filesystem::path folder = FilePath(path).parent_path();
+  const std::string name = folder.empty() ? std::string(".") : PathString(folder);
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
 
 class PosixFiles final : public ImageFiles {
  public:
@@ -124,6 +148,18 @@ class PosixFiles final : public ImageFiles {
 
   std::vector<std::string> LeftBeside(const std::string& path) override {
     return LeftoversBeside(path);
+  }
+
+  bool CreateSynced(const std::string& path, const std::uint8_t* data, std::size_t size) override {
+    // O_EXCL with O_CREAT fails on any name that exists, a link included, so nothing that
+    // someone else put there is written through.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && SyncFolderOf(path)) return true;
+    ::unlink(path.c_str());
+    return false;
   }
 };
 

@@ -115,6 +115,8 @@ class Win32File final : public ByteSource {
     return true;
   }
 
+  bool Sync() override { return IsOpen() && ::FlushFileBuffers(handle_) != 0; }
+
   bool Close() override {
     if (!IsOpen()) return true;
     const bool closed = ::CloseHandle(handle_) != 0;
@@ -206,6 +208,28 @@ class Win32Files final : public ImageFiles {
 
   std::vector<std::string> LeftBeside(const std::string& path) override {
     return LeftoversBeside(path);
+  }
+
+  // NTFS keeps its folders in its own log, so a name created or removed lasts once the call
+  // returns; Windows gives no way to flush a folder as POSIX does.
+  bool CreateSynced(const std::string& path, const std::uint8_t* data, std::size_t size) override {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return false;
+    // CREATE_NEW fails on any name that exists, a link included.
+    const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    bool written = true;
+    for (std::size_t done = 0; written && done < size;) {
+      DWORD wrote = 0;
+      const auto chunk = static_cast<DWORD>(std::min(size - done, kMaxTransfer));
+      written = ::WriteFile(handle, data + done, chunk, &wrote, nullptr) && wrote > 0;
+      done += wrote;
+    }
+    written = written && ::FlushFileBuffers(handle);
+    written = ::CloseHandle(handle) && written;
+    if (!written) ::DeleteFileW(wide.c_str());
+    return written;
   }
 };
 

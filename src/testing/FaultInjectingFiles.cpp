@@ -8,8 +8,9 @@ namespace {
 
 class FaultySource final : public ByteSource {
  public:
-  FaultySource(std::unique_ptr<ByteSource> inner, const WriteFaultPlan& plan)
-      : inner_(std::move(inner)), plan_(plan) {}
+  FaultySource(std::unique_ptr<ByteSource> inner, const WriteFaultPlan& plan,
+               FaultInjectingFiles& files)
+      : inner_(std::move(inner)), plan_(plan), files_(files) {}
 
   std::int64_t Size() const override { return inner_->Size(); }
   std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) override {
@@ -18,6 +19,10 @@ class FaultySource final : public ByteSource {
   FileIdentity Identity() const override { return inner_->Identity(); }
 
   bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
+    if (files_.Step(true)) {
+      inner_->WriteAt(offset, data, count / 2);
+      throw SimulatedCrash{};
+    }
     // Bytes are numbered from 1 in the order they are handed over; those inside the failing
     // window never land, those before it do, and those after it land when the window is
     // bounded.
@@ -42,6 +47,11 @@ class FaultySource final : public ByteSource {
     return landed && failFrom == failTo;
   }
 
+  bool Sync() override {
+    files_.Step();
+    return inner_->Sync() && !plan_.failSync;
+  }
+
   bool Close() override {
     const bool closed = inner_->Close();
     return closed && !plan_.failClose;
@@ -50,17 +60,26 @@ class FaultySource final : public ByteSource {
  private:
   std::unique_ptr<ByteSource> inner_;
   WriteFaultPlan plan_;
+  FaultInjectingFiles& files_;
   std::int64_t written_ = 0;
 };
 
 }  // namespace
 
+bool FaultInjectingFiles::Step(bool tearing) {
+  ++steps;
+  if (crash.atStep == 0 || steps != crash.atStep) return false;
+  if (tearing && crash.tearWrite) return true;
+  throw SimulatedCrash{};
+}
+
 std::unique_ptr<ByteSource> FaultInjectingFiles::Open(const std::string& path, FileAccess access) {
   const bool faulty = access == FileAccess::ReadWrite && (!appliesTo || appliesTo(path));
   if (faulty && plan.failOpen) return nullptr;
   auto source = inner_.Open(path, access);
-  if (!faulty || !source) return source;
-  return std::make_unique<FaultySource>(std::move(source), plan);
+  if (!source) return source;
+  // Every source counts its steps toward a crash; only those the plan applies to fail.
+  return std::make_unique<FaultySource>(std::move(source), faulty ? plan : WriteFaultPlan{}, *this);
 }
 
 }  // namespace brastel

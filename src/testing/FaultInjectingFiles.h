@@ -19,6 +19,22 @@ struct WriteFaultPlan {
   std::int64_t failingBytes = 0;
   // Closing reports that written bytes were lost.
   bool failClose = false;
+  // Syncing reports that written bytes may not be on the disk.
+  bool failSync = false;
+};
+
+// What a program stopped at an instant (killed, or the machine losing power after the disk
+// took every byte it was handed) leaves behind: thrown by the step that it stops at.
+struct SimulatedCrash {};
+
+struct CrashPlan {
+  // The step (counted from 1 over every write, sync, creation and removal of a file through
+  // these files, whatever the path) that never happens: SimulatedCrash is thrown instead.
+  // 0: no crash.
+  std::int64_t atStep = 0;
+  // The crashing step, when it is a write, puts the first half of its bytes before the stop,
+  // as a write cut off part-way would.
+  bool tearWrite = false;
 };
 
 class FaultInjectingFiles final : public ForwardingFiles {
@@ -29,6 +45,9 @@ class FaultInjectingFiles final : public ForwardingFiles {
   // path when it is empty).
   WriteFaultPlan plan;
   std::function<bool(const std::string& path)> appliesTo;
+  CrashPlan crash;
+  // The steps taken so far, as CrashPlan counts them.
+  std::int64_t steps = 0;
 
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
   std::optional<std::string> WriteBeside(const std::string& path, const std::uint8_t* data,
@@ -36,6 +55,18 @@ class FaultInjectingFiles final : public ForwardingFiles {
     if (plan.failOpen && (!appliesTo || appliesTo(path))) return std::nullopt;
     return inner_.WriteBeside(path, data, size);
   }
+  bool CreateSynced(const std::string& path, const std::uint8_t* data, std::size_t size) override {
+    Step();
+    return inner_.CreateSynced(path, data, size);
+  }
+  bool Remove(const std::string& path) override {
+    Step();
+    return inner_.Remove(path);
+  }
+
+  // Counts a step; throws SimulatedCrash when it is the one the crash plan stops at. True
+  // when it is, for a caller that tears its write before throwing itself.
+  bool Step(bool tearing = false);
 };
 
 }  // namespace brastel

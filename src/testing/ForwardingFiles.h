@@ -25,6 +25,9 @@ class ForwardingFiles : public ImageFiles {
     return inner_.Rename(from, to);
   }
   bool Remove(const std::string& path) override { return inner_.Remove(path); }
+  bool CreateSynced(const std::string& path, const std::uint8_t* data, std::size_t size) override {
+    return inner_.CreateSynced(path, data, size);
+  }
   std::vector<std::string> LeftBeside(const std::string& path) override {
     return inner_.LeftBeside(path);
   }

@@ -34,7 +34,14 @@ class MemorySource final : public ByteSource {
     std::copy_n(data, n, file_->bytes.begin() + static_cast<std::ptrdiff_t>(offset));
     ++file_->generation;
     file_->writes.emplace_back(offset, offset + n);
+    file_->events->push_back("write " + file_->path);
     return n == count;
+  }
+
+  bool Sync() override {
+    if (!file_) return false;
+    file_->events->push_back("sync " + file_->path);
+    return true;
   }
 
   bool Close() override {
@@ -61,6 +68,8 @@ void MemoryFiles::Put(const std::string& path, Bytes bytes, std::size_t size) {
   file->bytes = std::move(bytes);
   file->size = std::min(size, file->bytes.size());
   file->serial = nextSerial_++;
+  file->path = path;
+  file->events = events_;
   files_[path] = std::move(file);
 }
 
@@ -80,8 +89,16 @@ void MemoryFiles::PutOther(const std::string& path) {
   files_[path]->regular = false;
 }
 
+bool MemoryFiles::CreateSynced(const std::string& path, const std::uint8_t* data,
+                               std::size_t size) {
+  if (files_.contains(path) || replaceDenied_.contains(path)) return false;
+  Put(path, Bytes(data, data + size));
+  events_->push_back("create " + path);
+  return true;
+}
+
 bool MemoryFiles::Remove(const std::string& path) {
-  files_.erase(path);
+  if (files_.erase(path) > 0) events_->push_back("remove " + path);
   return true;
 }
 
@@ -90,6 +107,7 @@ bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
   if (it == files_.end()) return false;
   auto file = std::move(it->second);
   files_.erase(it);
+  file->path = to;
   files_[to] = std::move(file);
   return true;
 }

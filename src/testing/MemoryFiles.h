@@ -19,6 +19,9 @@ class MemoryFiles final : public ImageFiles {
   using Bytes = std::vector<std::uint8_t>;
   // Half-open ranges [begin, end) of every write through a ByteSource, in order.
   using WriteLog = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+  // What reached which path, in order, across all files: "write PATH", "sync PATH",
+  // "create PATH" (a file created synced, its folder too), "remove PATH" (synced).
+  using EventLog = std::vector<std::string>;
 
   // Makes path name a new file holding bytes (a different file from any before). With a
   // size, the file is only that long and the bytes past it are spare room that Take hands
@@ -46,6 +49,7 @@ class MemoryFiles final : public ImageFiles {
   std::size_t Size(const std::string& path) const;
   // The writes made through sources opened on the file now at path.
   const WriteLog* Writes(const std::string& path) const;
+  const EventLog& Events() const { return *events_; }
 
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override;
   std::optional<FileIdentity> Identify(const std::string& path) override;
@@ -58,6 +62,7 @@ class MemoryFiles final : public ImageFiles {
   // WriteBeside names its files as made by process 0, the running one; any other number is a
   // process that ended.
   std::vector<std::string> LeftBeside(const std::string& path) override;
+  bool CreateSynced(const std::string& path, const std::uint8_t* data, std::size_t size) override;
 
   struct File {
     Bytes bytes;
@@ -67,6 +72,8 @@ class MemoryFiles final : public ImageFiles {
     bool writeDenied = false;
     bool regular = true;
     WriteLog writes;
+    std::string path;
+    std::shared_ptr<EventLog> events;
   };
 
  private:
@@ -74,6 +81,8 @@ class MemoryFiles final : public ImageFiles {
   std::set<std::string> replaceDenied_;
   std::uint64_t nextSerial_ = 1;
   unsigned nextTemporary_ = 0;
+  // Shared with the files, whose sources may outlive the name they were opened by.
+  std::shared_ptr<EventLog> events_ = std::make_shared<EventLog>();
 };
 
 }  // namespace brastel

@@ -192,6 +192,58 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "Les modifications non enregistr\xE9"
      "es de {1} ont \xE9t\xE9 abandonn\xE9"
      "es."},
+    // What opening found beside image {1}: its journal {2}, the trace of a write that never
+    // finished.
+    {TextId::JournalPutBack,
+     "The last write to {1} did not finish (the program stopped while it was writing). Brastel "
+     "put back the bytes it had changed: the image is as it was before that write.",
+     "La derni\xE8re \xE9"
+     "criture dans {1} ne s'est pas achev\xE9"
+     "e (le programme s'est arr\xEAt\xE9 pendant qu'il \xE9"
+     "crivait). Brastel a remis les octets qu'elle avait chang\xE9s : l'image est telle "
+     "qu'avant cette \xE9"
+     "criture."},
+    {TextId::JournalNotThisImage,
+     "{2} lies beside {1} but was not written for it. Brastel left both as they are and shows "
+     "the image read-only: move {2} away to edit it.",
+     "{2} se trouve \xE0 c\xF4t\xE9 de {1} mais n'a pas \xE9t\xE9 \xE9"
+     "crit pour elle. Brastel les laisse tels quels et affiche l'image en lecture seule : "
+     "d\xE9placez {2} pour la modifier."},
+    {TextId::JournalChangedSince,
+     "The last write to {1} did not finish, and another program has changed the bytes it was "
+     "writing since. Brastel left {1} and {2} as they are and shows the image read-only: move "
+     "{2} away to edit it.",
+     "La derni\xE8re \xE9"
+     "criture dans {1} ne s'est pas achev\xE9"
+     "e, et un autre programme a chang\xE9 depuis les octets qu'elle \xE9"
+     "crivait. Brastel laisse {1} et {2} tels quels et affiche l'image en lecture seule : "
+     "d\xE9placez {2} pour la modifier."},
+    {TextId::JournalUnreadable,
+     "{2} lies beside {1} but could not be read. Brastel left both as they are and shows the "
+     "image read-only.",
+     "{2} se trouve \xE0 c\xF4t\xE9 de {1} mais n'a pas pu \xEAtre lu. Brastel les laisse "
+     "tels quels et affiche l'image en lecture seule."},
+    {TextId::JournalHeldInMemory,
+     "The last write to {1} did not finish (the program stopped while it was writing), and {1} "
+     "cannot be written now, so its bytes could not be put back. Brastel shows the image as it "
+     "was before that write, read-only, and left {2} beside it.",
+     "La derni\xE8re \xE9"
+     "criture dans {1} ne s'est pas achev\xE9"
+     "e (le programme s'est arr\xEAt\xE9 pendant qu'il \xE9"
+     "crivait), et {1} ne peut pas \xEAtre \xE9"
+     "crit maintenant : ses octets n'ont pas pu \xEAtre remis. Brastel affiche l'image telle "
+     "qu'avant cette \xE9"
+     "criture, en lecture seule, et laisse {2} \xE0 c\xF4t\xE9."},
+    // Said on standard error only: such a journal never let a byte of the image change.
+    {TextId::JournalTorn, "{2}, an unfinished journal beside {1}, was removed.",
+     "{2}, un journal inachev\xE9 \xE0 c\xF4t\xE9 de {1}, a \xE9t\xE9 supprim\xE9."},
+    {TextId::JournalFailed,
+     "The file could not be saved: Brastel could not write the journal beside it that keeps "
+     "the bytes a write changes until they are all on the disk. Nothing was changed.",
+     "Le fichier n'a pas pu \xEAtre sauvegard\xE9 : Brastel n'a pas pu \xE9"
+     "crire \xE0 c\xF4t\xE9 le journal qui garde les octets qu'une \xE9"
+     "criture change jusqu'\xE0 ce qu'ils soient tous sur le disque. Rien n'a \xE9t\xE9 "
+     "modifi\xE9."},
     {TextId::ExportMoves, "&Export Moves\x85", "&Exporter les attaques\x85"},
     {TextId::ImportMoves, "&Import Moves\x85", "&Importer des attaques\x85"},
     {TextId::MoveTableFilter, "Comma-separated values (*.csv)|*.csv|JSON (*.json)|*.json",

@@ -7,6 +7,7 @@
 
 #include "document/ImageCaption.h"
 #include "document/ImageStanding.h"
+#include "document/JournalText.h"
 #include "document/WriteReportText.h"
 #include "text/Windows1252.h"
 #include "window/MainForm.h"
@@ -47,7 +48,19 @@ void TMainForm::OpenImageFile(const std::string& path) {
   // Nothing of the image shown before may stay on the screen, whatever this one holds.
   ShowNoImage();
   ImageDocument& document = state_.Document;
-  if (!CheckVersion(document.Open(path), path)) {
+  const OpenOutcome opened = document.Open(path);
+  // A torn journal never let the image change: removing it is no news to the user.
+  const JournalFinding finding = document.Recovery().finding;
+  if (finding != JournalFinding::Torn) {
+    const auto name = [](const std::string& file) {
+      return ShownPath(std::filesystem::path(file).filename().string());
+    };
+    if (const std::optional<std::string> text =
+            JournalText(finding, name(path), name(JournalPath(path)), state_.Language)) {
+      ShowAttention(*text);
+    }
+  }
+  if (!CheckVersion(opened, path)) {
     // What the status bar said of the image before is no longer true.
     ShowImageStanding();
     return;

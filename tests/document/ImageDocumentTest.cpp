@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "document/ImageDocument.h"
-#include "testing/FaultInjectingFiles.h"
 #include "image/ImageLayout.h"
+#include "testing/FaultInjectingFiles.h"
 #include "testing/MemoryFiles.h"
 #include "testing/StandardTestImage.h"
 #include "text/TokenString.h"
