@@ -21,6 +21,7 @@ class FaultySource final : public ByteSource {
   bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
     if (files_.Step(true)) {
       inner_->WriteAt(offset, data, count / 2);
+      if (files_.crash.stop) files_.crash.stop();
       throw SimulatedCrash{};
     }
     // Bytes are numbered from 1 in the order they are handed over; those inside the failing
@@ -70,6 +71,7 @@ bool FaultInjectingFiles::Step(bool tearing) {
   ++steps;
   if (crash.atStep == 0 || steps != crash.atStep) return false;
   if (tearing && crash.tearWrite) return true;
+  if (crash.stop) crash.stop();
   throw SimulatedCrash{};
 }
 

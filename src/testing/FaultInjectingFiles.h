@@ -35,6 +35,9 @@ struct CrashPlan {
   // The crashing step, when it is a write, puts the first half of its bytes before the stop,
   // as a write cut off part-way would.
   bool tearWrite = false;
+  // Called at the crashing step instead of throwing: a test that kills its own process
+  // there. SimulatedCrash is thrown should it return.
+  std::function<void()> stop;
 };
 
 class FaultInjectingFiles final : public ForwardingFiles {
