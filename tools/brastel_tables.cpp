@@ -230,11 +230,14 @@ struct ImportOptions {
 // Whether the two arguments of import came the wrong way round: the first is no image of a
 // supported game, the second is one. Said as such, it saves the user from reading that a
 // table is not a Pokémon image.
+// Both are only looked at, not opened as documents: a journal beside the image is for the
+// opening that follows, which tells the user what it did with it.
 bool ImageAndTableSwapped(const std::string& path, const std::string& file) {
-  ImageDocument first;
-  if (first.Open(path).game != nullptr) return false;
-  ImageDocument second;
-  return second.Open(file).game != nullptr;
+  const auto supported = [](const std::string& name) {
+    const auto image = std::make_unique<brastel::GameImage>();
+    return brastel::OpenImage(*image, name).game != nullptr;
+  };
+  return !supported(path) && supported(file);
 }
 
 // The fonts of the image at path, read apart from the document, whose streams only it uses.

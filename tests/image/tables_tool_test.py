@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 # The tool, after the program that runs it when it was built for another system (Wine).
@@ -455,5 +456,56 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
         result = run(*bad)
         check(result.returncode == 64, "usage %r" % bad)
         check(len(result.stderr.strip().splitlines()) == 1, "one-line message for %r" % bad)
+
+    # A journal beside the image, as a write killed part-way leaves it (here made by hand, in
+    # the layout the program writes): any command's opening puts the old bytes back first.
+    def fnv1a(data):
+        value = 0xcbf29ce484222325
+        for byte in data:
+            value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+        return value
+
+    crafted = str(Path(folder) / "crafted.gba")
+    Path(crafted).write_bytes(Path(original).read_bytes())
+    image = bytearray(Path(crafted).read_bytes())
+    old, new = bytes(image[0x800000:0x800004]), bytes(b ^ 0x5A for b in image[0x800000:0x800004])
+    body = (b"BRASTEL JOURNAL\n" + (1).to_bytes(4, "little") + len(image).to_bytes(8, "little")
+            + bytes(image[:0xC0]) + (1).to_bytes(4, "little") + (0x800000).to_bytes(4, "little")
+            + (4).to_bytes(4, "little") + old + new)
+    image[0x800000:0x800004] = new
+    Path(crafted).write_bytes(image)
+    Path(crafted + ".brastel-journal").write_bytes(body + fnv1a(body).to_bytes(8, "little"))
+    result = run("dump", crafted)
+    check(result.returncode == 0 and result.stderr ==
+          "brastel-tables: The last write to crafted.gba did not finish (the program stopped while"
+          " it was writing). Brastel put back the bytes it had changed: the image is as it was"
+          " before that write.\n", "a journal is put back: %r" % result.stderr)
+    check(Path(crafted).read_bytes() == Path(original).read_bytes(), "the old bytes are back")
+    check(not os.path.exists(crafted + ".brastel-journal"), "the journal is gone")
+
+    # An import of every name killed at any moment leaves, once the image is opened again,
+    # either the image as it was or the whole import: never a part of it.
+    if NATIVE:
+        names_path = str(Path(folder) / "names.csv")
+        renamed = list(csv.reader(io.StringIO(run("export", original).stdout, newline="")))
+        for number, row in enumerate(renamed[1:], start=1):
+            row[renamed[0].index("name")] = "K%d" % number
+        with open(names_path, "w", newline="", encoding="utf-8") as out:
+            csv.writer(out).writerows(renamed)
+        killed = str(Path(folder) / "killed.gba")
+        Path(killed).write_bytes(Path(original).read_bytes())
+        check(run("import", killed, names_path).returncode == 0, "the whole import")
+        whole = digest(killed)
+        untouched = digest(original)
+        for delay in [k * 0.004 for k in range(16)]:
+            Path(killed).write_bytes(Path(original).read_bytes())
+            child = subprocess.Popen([*TOOL, "import", killed, names_path],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(delay)
+            child.send_signal(signal.SIGKILL)
+            child.wait()
+            check(run("dump", killed).returncode == 0, "dump after a kill at %.3f s" % delay)
+            check(digest(killed) in (untouched, whole), "a kill at %.3f s" % delay)
+            check(not os.path.exists(killed + ".brastel-journal"), "no journal after the dump")
 
 print("brastel-tables: all checks passed")
