@@ -271,7 +271,7 @@ TEST_F(HostileJournalTest, AnImageThatCannotBeWrittenIsShownAsBeforeTheWriteRead
 
 TEST_F(HostileJournalTest, AWriteWithAJournalInTheWayWritesNothing) {
   files.Put(kPath, before);
-  files.RemoveSynced(kJournal);
+  files.Remove(kJournal);
   ASSERT_EQ(Reopen(), JournalFinding::None);
   // Another program's journal, or anything else, at the journal's name.
   files.Put(kJournal, {1, 2, 3});
