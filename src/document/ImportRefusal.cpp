@@ -1,6 +1,7 @@
 #include "document/ImportRefusal.h"
 
 #include "document/MoveNaming.h"
+#include "vocabulary/CountedText.h"
 #include "vocabulary/InterfaceText.h"
 
 namespace brastel {
@@ -144,6 +145,12 @@ std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language
   const std::string place = PlaceText(refusal, language, moves);
   std::string rule = InterfaceText(RuleText(refusal.rule), language, refusal.values);
   if (refusal.rule == ImportRule::NotListed) rule = NotListedText(refusal.values, language);
+  if (refusal.rule == ImportRule::CellCount && !refusal.values.empty()) {
+    std::vector<std::string> values = refusal.values;
+    values[0] =
+        CountedText(std::stoll(values[0]), TextId::CountCellOne, TextId::CountCellMany, language);
+    rule = InterfaceText(TextId::RuleCellCount, language, values);
+  }
   if (refusal.column.empty()) {
     return InterfaceText(TextId::RefusalWithoutColumn, language, {place, rule});
   }

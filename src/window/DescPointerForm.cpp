@@ -4,6 +4,7 @@
 #include "image/FreeSpace.h"
 #include "text/TextUtilities.h"
 #include "text/WholeNumber.h"
+#include "vocabulary/CountedText.h"
 
 namespace brastel {
 
@@ -105,7 +106,9 @@ void TDescPointerForm::DescPointerEditChange() {
   } else if (place == DescriptionPlace::OtherBytes) {
     text = Text(TextId::PlaceOtherBytes);
   } else {
-    text = Text(TextId::RoomAtOffset, {std::to_string(document.DescriptionRoomAt(offset))});
+    text = Text(TextId::RoomAtOffset,
+                {CountedText(document.DescriptionRoomAt(offset), TextId::CountCharacterOne,
+                             TextId::CountCharacterMany, state_.Language)});
   }
   if (const int user = document.MoveUsingOffset(offset, MoveIndex); user >= 0) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) at -O3 on "\n" + string.

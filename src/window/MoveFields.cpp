@@ -192,7 +192,15 @@ void TMainForm::UpdateContestEffectHints() {
   std::string shared;
   if (c >= 0) {
     shared = '\n';
-    shared += Text(TextId::SharedByMoves, {std::to_string(MovesWithContestEffect(c))});
+    const int sharing = MovesWithContestEffect(c);
+    // "the 1 move" reads as a slip: one and none have sentences of their own.
+    if (sharing == 0) {
+      shared += Text(TextId::SharedByNoMove);
+    } else if (sharing == 1) {
+      shared += Text(TextId::SharedByOneMove);
+    } else {
+      shared += Text(TextId::SharedByMoves, {std::to_string(sharing)});
+    }
   }
   AppealEdit->SetHint(FieldTip(AppealEdit->Name(), state_.Language) + shared);
   JamEdit->SetHint(FieldTip(JamEdit->Name(), state_.Language) + shared);

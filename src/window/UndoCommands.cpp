@@ -3,6 +3,7 @@
 
 #include "document/WriteReportText.h"
 #include "text/Windows1252.h"
+#include "vocabulary/CountedText.h"
 #include "window/MainForm.h"
 #include "window/ShownText.h"
 
@@ -10,8 +11,12 @@ namespace brastel {
 
 namespace {
 
-std::vector<std::string> UndoValues(const UndoEntry& entry) {
-  return {entry.moveName, std::to_string(entry.moves), std::to_string(entry.effects)};
+std::vector<std::string> UndoValues(const UndoEntry& entry, InterfaceLanguage language) {
+  if (entry.kind == UndoKind::Rename || entry.kind == UndoKind::Import) {
+    return {CountedText(entry.moves, TextId::CountMoveOne, TextId::CountMoveMany, language),
+            CountedText(entry.effects, TextId::CountEffectOne, TextId::CountEffectMany, language)};
+  }
+  return {entry.moveName};
 }
 
 TextId UndoSubject(const UndoEntry& entry) {
@@ -40,11 +45,8 @@ void TMainForm::UpdateUndoItems() {
       item.SetCaption(Text(plain));
       return;
     }
-    std::vector<std::string> values = UndoValues(*entry);
-    if (entry->kind == UndoKind::Rename || entry->kind == UndoKind::Import) {
-      values.erase(values.begin());
-    }
-    item.SetCaption(Text(withWhat, {MenuText(Text(UndoSubject(*entry), values))}));
+    item.SetCaption(
+        Text(withWhat, {MenuText(Text(UndoSubject(*entry), UndoValues(*entry, state_.Language)))}));
   };
   show(*Undo1, document.NextUndo(), TextId::Undo, TextId::UndoWhat);
   show(*Redo1, document.NextRedo(), TextId::Redo, TextId::RedoWhat);

@@ -360,6 +360,13 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
        "image has no description): leave the column out to import the rest.",
        "La colonne descOffset semble venir d'une autre image (354 attaques pointent l\xE0 o\xF9 "
        "cette image n'a pas de description) : retirez la colonne pour importer le reste."},
+      // The row's count of cells is singular or plural as its figure is in each language.
+      {{P::Row, 3, -1, "", CellCount, {"1", "3"}},
+       "Row 3: the row has 1 cell and the header 3.",
+       "Ligne 3 : la ligne a 1 cellule et l'en-t\xEAte 3."},
+      {{P::Row, 3, -1, "", CellCount, {"2", "3"}},
+       "Row 3: the row has 2 cells and the header 3.",
+       "Ligne 3 : la ligne a 2 cellules et l'en-t\xEAte 3."},
       {{P::File, 0, -1, "", TooLarge, {"16"}},
        "The file: it is larger than 16 MiB, far more than any move table.",
        "Le fichier : il d\xE9passe 16 Mio, bien plus que toute table d'attaques."},

@@ -28,5 +28,27 @@ TEST(CountedTextTest, TheFigureTakesTheSingularOrPluralOfItsLanguage) {
       "48 effets de concours");
 }
 
+TEST(CountedTextTest, CellsAndCharactersCountAsMovesDo) {
+  const struct {
+    long long count;
+    TextId one;
+    TextId many;
+    InterfaceLanguage language;
+    const char* text;
+  } cases[] = {
+      {1, TextId::CountCellOne, TextId::CountCellMany, InterfaceLanguage::English, "1 cell"},
+      {2, TextId::CountCellOne, TextId::CountCellMany, InterfaceLanguage::French, "2 cellules"},
+      {1, TextId::CountCharacterOne, TextId::CountCharacterMany, InterfaceLanguage::English,
+       "1 character"},
+      {2, TextId::CountCharacterOne, TextId::CountCharacterMany, InterfaceLanguage::English,
+       "2 characters"},
+      {0, TextId::CountCharacterOne, TextId::CountCharacterMany, InterfaceLanguage::French,
+       "0 caract\xE8re"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CountedText(c.count, c.one, c.many, c.language), c.text) << c.count;
+  }
+}
+
 }  // namespace
 }  // namespace brastel
