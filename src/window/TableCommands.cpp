@@ -99,12 +99,13 @@ void TMainForm::ImportMoves1Click() {
     ShowAttention(Text(TextId::ImportChangesNothing));
     return;
   }
-  // The question lists what changes, as the command line's dry run does.
+  // The question lists what changes, as the command line's dry run does, a contest effect with
+  // the moves that will use it once imported.
   const bool contests = document.HasContestTables();
   const std::string details = DiffDetailsText(
       ReadableChanges(DiffTables({document.Moves(), document.ContestEffects(), contests},
                                  {planned.plan.moves, planned.plan.effects, contests}),
-                      state_.Language),
+                      state_.Language, &planned.plan.moves),
       state_.Language);
   if (App().MessageBox(Text(TextId::ImportQuestion, {moves, effects}), Text(TextId::WarningCaption),
                        forms::MessageButtons::YesNo, 1, details) != forms::MessageAnswer::Yes) {
