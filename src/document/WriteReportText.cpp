@@ -86,8 +86,10 @@ std::string NamedParts(const std::vector<PartGroup>& groups, InterfaceLanguage l
   }
   const std::size_t left = PartCount(groups) - named;
   if (left > 0) {
-    const TextId tail =
-        more == MorePartsIn::ShowDetails ? TextId::MorePartsInDetails : TextId::MorePartsBelow;
+    const bool details = more == MorePartsIn::ShowDetails;
+    // One part left is said in the singular, in French as in English.
+    const TextId tail = left == 1 ? (details ? TextId::MorePartInDetails : TextId::MorePartBelow)
+                                  : (details ? TextId::MorePartsInDetails : TextId::MorePartsBelow);
     text += ' ';
     text += InterfaceText(tail, language, {CountText(left, language)});
   }

@@ -372,6 +372,10 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "\x85 et {1} autres parties : voir Afficher les d\xE9tails."},
     {TextId::MorePartsBelow, "\x85 and {1} more parts, each on a line below.",
      "\x85 et {1} autres parties, chacune sur une ligne ci-dessous."},
+    {TextId::MorePartInDetails, "\x85 and 1 more part: see Show Details.",
+     "\x85 et 1 autre partie : voir Afficher les d\xE9tails."},
+    {TextId::MorePartBelow, "\x85 and 1 more part, on a line below.",
+     "\x85 et 1 autre partie, sur une ligne ci-dessous."},
     {TextId::PartName, "the name of {1}", "le nom de {1}"},
     {TextId::PartBattleData, "the battle data of {1}",
      "les donn\xE9"

@@ -194,6 +194,8 @@ enum class TextId {
   LandedPartly,
   MorePartsInDetails,
   MorePartsBelow,
+  MorePartInDetails,
+  MorePartBelow,
   PartName,
   PartBattleData,
   PartDescription,

@@ -427,6 +427,41 @@ TEST_F(FailingSaveTest, AFailedWriteOfEveryNameNamesAFewPartsAndCountsTheRest) {
             "");
 }
 
+// The parts past those named are counted in the singular when one is left, in both languages.
+TEST(WriteReportTextTest, ThePartsLeftOverAreCountedSingularOrPlural) {
+  const struct {
+    std::size_t left;
+    InterfaceLanguage language;
+    MorePartsIn more;
+    const char* tail;
+  } cases[] = {
+      {1, InterfaceLanguage::English, MorePartsIn::ShowDetails,
+       "\x85 and 1 more part: see Show Details."},
+      {2, InterfaceLanguage::English, MorePartsIn::ShowDetails,
+       "\x85 and 2 more parts: see Show Details."},
+      {1, InterfaceLanguage::English, MorePartsIn::LinesBelow,
+       "\x85 and 1 more part, on a line below."},
+      {2, InterfaceLanguage::English, MorePartsIn::LinesBelow,
+       "\x85 and 2 more parts, each on a line below."},
+      {1, InterfaceLanguage::French, MorePartsIn::ShowDetails,
+       "\x85 et 1 autre partie : voir Afficher les d\xE9tails."},
+      {2, InterfaceLanguage::French, MorePartsIn::ShowDetails,
+       "\x85 et 2 autres parties : voir Afficher les d\xE9tails."},
+  };
+  const MoveTable moves{};
+  for (const auto& c : cases) {
+    WriteReport report;
+    report.outcome = WriteOutcome::Incomplete;
+    for (std::size_t k = 0; k < kPartsNamed + c.left; ++k) {
+      report.landing.push_back({WritePart::ContestEffect, static_cast<int>(k), Landing::Written});
+    }
+    const std::string said = WriteReportText(report, moves, c.language, c.more).value_or("");
+    const std::string tail = c.tail;
+    ASSERT_GE(said.size(), tail.size()) << said;
+    EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+  }
+}
+
 TEST_F(FailingSaveTest, ALostCloseIsPutBackThroughANewOpening) {
   WriteFaultPlan plan;
   plan.failClose = true;
