@@ -9,11 +9,42 @@
 
 namespace brastel {
 
+namespace {
+
+// A column's name as a refusal shows it: a NUL byte printed raw cuts a terminal's line or
+// shows as nothing, and a byte-order mark left inside a name (a second one, or one pasted in)
+// would show as "?" or not at all.
+std::string ShownColumnName(std::string_view utf8) {
+  std::string shown;
+  for (std::size_t p = 0; p < utf8.size(); ++p) {
+    if (utf8[p] == '\0') {
+      shown += "\\0";
+    } else if (utf8.substr(p).starts_with(kByteOrderMark)) {
+      shown += "(byte-order mark)";
+      p += kByteOrderMark.size() - 1;
+    } else {
+      shown += utf8[p];
+    }
+  }
+  return Utf8ToWindows1252(shown);
+}
+
+// A JSON value that is no object is not read as a CSV header that names no column.
+bool IsJsonScalar(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return false;
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  const std::string_view word = text.substr(first, last - first + 1);
+  return word == "null" || word == "true" || word == "false";
+}
+
+}  // namespace
+
 TableReading RefusedReading(ImportPlace place, int number, std::string_view column, ImportRule rule,
                             std::vector<std::string> values) {
   TableReading reading;
   reading.refusal =
-      ImportRefusal{place, number, -1, Utf8ToWindows1252(column), rule, std::move(values)};
+      ImportRefusal{place, number, -1, ShownColumnName(column), rule, std::move(values)};
   return reading;
 }
 
@@ -29,7 +60,8 @@ TableReading ReadTableText(std::string_view text) {
   }
   const std::string_view rest = WithoutByteOrderMark(text);
   const std::size_t first = rest.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && (rest[first] == '{' || rest[first] == '[')) {
+  if ((first != std::string_view::npos && (rest[first] == '{' || rest[first] == '[')) ||
+      IsJsonScalar(rest)) {
     // The mark holds no line break, so line numbers counted without it stay the file's.
     return ReadJsonTable(rest);
   }

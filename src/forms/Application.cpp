@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <optional>
 
 #include "forms/Form.h"
@@ -26,7 +27,8 @@ MessageAnswer Application::MessageBox(const std::string& text, const std::string
 }
 
 void Application::ShowException(const std::exception& error) {
-  MessageBox(error.what(), title);
+  const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+  MessageBox(outOfMemory && !outOfMemoryText.empty() ? outOfMemoryText : error.what(), title);
 }
 
 void Application::RunIdle() {

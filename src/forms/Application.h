@@ -37,6 +37,9 @@ class Application {
   SettingsPort& Settings() { return settings_; }
   // The caption of the standard exception display.
   std::string title;
+  // What that display says when an operation ran out of memory, in the user's language: the
+  // library's own text for it ("std::bad_alloc") tells a user nothing. Unset, that text.
+  std::string outOfMemoryText;
 
   MessageAnswer MessageBox(const std::string& text, const std::string& caption,
                            MessageButtons buttons = MessageButtons::Ok, int defaultButton = 0,

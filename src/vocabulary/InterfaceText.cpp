@@ -422,6 +422,11 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::WhatImportEffects, "Import of {1} and {2}", "l'importation de {1} et {2}"},
     {TextId::KeepBackup, "Keep a &Backup Before Saving", "Garder une &copie avant de sauvegarder"},
     {TextId::BackupsToKeep, "Backups to &Keep", "&Copies \xE0 garder"},
+    {TextId::OutOfMemory,
+     "Not enough memory to finish this command. Close other programs and try again.",
+     "Pas assez de m\xE9moire pour finir cette commande. Fermez d'autres programmes et "
+     "r\xE9"
+     "essayez."},
     {TextId::BackupFailedQuestion, "A backup of {1} could not be made. Save anyway?",
      "Aucune copie de {1} n'a pu \xEAtre faite. Sauvegarder quand m\xEAme ?"},
     {TextId::BackupNotRegularQuestion,

@@ -220,6 +220,7 @@ enum class TextId {
   WhatImportEffects,
   KeepBackup,
   BackupsToKeep,
+  OutOfMemory,
   BackupFailedQuestion,
   BackupNotRegularQuestion,
   RuleTooLarge,

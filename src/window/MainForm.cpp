@@ -69,6 +69,7 @@ void TMainForm::SetContestDataObjectsEnabledTo(bool value) {
 
 void TMainForm::SetLanguage(InterfaceLanguage language) {
   state_.Language = language;
+  App().outOfMemoryText = Text(TextId::OutOfMemory);
   SetMenuCaptions();
   SetLabelCaptions();
   FillComboBoxes();

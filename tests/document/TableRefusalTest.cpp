@@ -3,6 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string_view>
 
 #include "TableTestSupport.h"
 #include "document/ImportRefusal.h"
@@ -403,6 +404,26 @@ TEST(RefusalTextTest, AMoveWhoseDescriptionWouldChangeIsNamedByNumberAndName) {
   EXPECT_EQ(RefusalText(*outcome.refusal, InterfaceLanguage::English, &rom.document.Moves()),
             "Row 2 (move 6 MOVE6), column description: the description written would also change "
             "the description of move 5 MOVE5.");
+}
+
+// What a terminal or a message box cannot show is named: a NUL byte, a byte-order mark left
+// inside a header; and a file that is a JSON value but no object is no CSV header either.
+TEST(RefusalTextTest, WhatCannotBeShownIsNamed) {
+  OpenImage rom(MakeStandardImage(*FindSupportedGame("BPEE", 0)));
+  const auto said = [&](std::string_view table) {
+    const ImportOutcome outcome = rom.Import(table);
+    return outcome.refusal ? RefusalText(*outcome.refusal, InterfaceLanguage::English)
+                           : std::string("no refusal");
+  };
+  using namespace std::string_view_literals;
+  EXPECT_EQ(said("index,na\0me\r\n5,1\r\n"sv),
+            "Row 1, column na\\0me: the table has no such column.");
+  EXPECT_EQ(said("\xEF\xBB\xBF\xEF\xBB\xBFindex,power\r\n5,1\r\n"),
+            "Row 1, column (byte-order mark)index: the table has no such column.");
+  for (const char* scalar : {"null", "true\n", " false "}) {
+    EXPECT_EQ(said(scalar), "The file: the JSON must be one object.") << scalar;
+  }
+  EXPECT_FALSE(rom.Written());
 }
 
 TEST(RefusalTextTest, ANameNoListHasIsToldWithTheNamesItsColumnTakes) {

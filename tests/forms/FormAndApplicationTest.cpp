@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ TEST_F(FormAndApplicationTest, AnExceptionEscapingAHandlerIsShownAndTheProgramGo
   EXPECT_EQ(port.shown[0].text, "boom");
   EXPECT_EQ(port.shown[0].caption, "Brastel");
   EXPECT_EQ(port.shown[1].text, "boom");
+}
+
+TEST_F(FormAndApplicationTest, RunningOutOfMemoryIsSaidInTheUsersWords) {
+  Button& button = main.Add<Button>("Button", nullptr, Bounds{}, 0);
+  button.OnClick = [] { throw std::bad_alloc(); };
+  button.UserClick();
+  app.outOfMemoryText = "Not enough memory.";
+  button.UserClick();
+  ASSERT_EQ(port.shown.size(), 2u);
+  EXPECT_EQ(port.shown[0].text, std::bad_alloc().what());
+  EXPECT_EQ(port.shown[1].text, "Not enough memory.");
 }
 
 TEST_F(FormAndApplicationTest, AModalFormBlocksInputToTheOthersUntilItCloses) {

@@ -396,5 +396,21 @@ TEST(BackupNameTest, TheGenerationsKeptAreTheOnesChosenInTheOptions) {
   EXPECT_EQ(ReadBytes(path + ".bak").at(PowerOffset(session)), 42);
 }
 
+// Where an operation runs out of memory, the exception reaches the application's display: it
+// says so in the user's language, not as "std::bad_alloc".
+TEST(OutOfMemoryTest, TheMessageNamesItInTheUsersLanguage) {
+  Session session;
+  session.editor->application.ShowException(std::bad_alloc());
+  session.Main().Francais1->UserClick();
+  session.editor->application.ShowException(std::bad_alloc());
+  EXPECT_EQ(
+      session.TakeMessages(),
+      (std::vector<std::string>{InterfaceText(TextId::OutOfMemory, InterfaceLanguage::English),
+                                InterfaceText(TextId::OutOfMemory, InterfaceLanguage::French)}));
+  EXPECT_EQ(InterfaceText(TextId::OutOfMemory, InterfaceLanguage::English)
+                .rfind("Not enough memory to ", 0),
+            0u);
+}
+
 }  // namespace
 }  // namespace brastel::testing
