@@ -208,6 +208,7 @@ bool ImageDocument::MakeBackup(ByteSource& file) {
 
 WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
   report_ = {};
+  leftByLastWrite_.clear();
   const bool waived = std::exchange(waiveBackup_, false);
   const auto finish = [this](WriteOutcome outcome) {
     report_.outcome = outcome;
@@ -232,7 +233,10 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
     return finish(outcome);
   }
   ReadAfter(plan, outcome);
-  if (outcome == WriteOutcome::Incomplete) report_.landing = transaction.Landings();
+  if (outcome == WriteOutcome::Incomplete) {
+    report_.landing = transaction.Landings();
+    leftByLastWrite_ = transaction.Held();
+  }
   if (outcome == WriteOutcome::Written) report_.bytesChanged = ChangedByteCount(plan);
   return finish(outcome);
 }
@@ -370,6 +374,10 @@ WriteOutcome ImageDocument::Step(bool undo) {
   // undone over another program's change.
   const WriteOutcome outcome = Execute(undo ? history_.UndoPlan() : history_.RedoPlan());
   if (outcome == WriteOutcome::Written) undo ? history_.Undone() : history_.Redone();
+  if (outcome == WriteOutcome::Incomplete) {
+    undo ? history_.UndoLeft(std::move(leftByLastWrite_))
+         : history_.RedoLeft(std::move(leftByLastWrite_));
+  }
   return outcome;
 }
 

@@ -190,6 +190,8 @@ class ImageDocument {
   std::vector<ByteRange> tables_;
   WriteReport report_;
   UndoHistory history_;
+  // After an Incomplete write: what each range of its plan held then.
+  std::vector<std::vector<std::uint8_t>> leftByLastWrite_;
   bool keepBackups_ = false;
   int backupGenerations_ = kDefaultBackupGenerations;
   BackupOutcome lastBackup_;

@@ -3,6 +3,7 @@
 // was made, so that undoing is the same transaction turned around: it goes ahead only while
 // the file holds the bytes the entry wrote, and redoing only while it holds those it replaced.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct UndoEntry {
   int effects = 0;
   // The write as it was made: undoing puts `before` back over `after`.
   WritePlan plan;
+  // After an undo or redo of the entry that did not complete: what each range of the plan
+  // held then, read back (empty where it could not be read). The next try goes ahead over
+  // these bytes, which that try itself left there, instead of calling them another program's.
+  std::vector<std::vector<std::uint8_t>> leftByLastTry;
 };
 
 class UndoHistory {
@@ -35,8 +40,11 @@ class UndoHistory {
   const UndoEntry* NextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
   const UndoEntry* NextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
   // What undoing or redoing the next entry writes (there must be one).
-  WritePlan UndoPlan() const { return Reversed(undo_.back().plan); }
-  WritePlan RedoPlan() const { return redo_.back().plan; }
+  WritePlan UndoPlan() const;
+  WritePlan RedoPlan() const;
+  // The last undo (redo) of the next entry did not complete, and left these bytes.
+  void UndoLeft(std::vector<std::vector<std::uint8_t>> held);
+  void RedoLeft(std::vector<std::vector<std::uint8_t>> held);
   // The next entry was undone (redone): it moves over to the other list.
   void Undone();
   void Redone();

@@ -55,12 +55,16 @@ WriteOutcome WriteTransaction::PutBack(std::unique_ptr<ByteSource> file, const W
   return file->Close() && ok ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
 }
 
-void WriteTransaction::ReadBackLandings(const WritePlan& plan) {
+bool WriteTransaction::ReadBackLandings(const WritePlan& plan) {
   landings_.clear();
+  held_.clear();
+  bool unchanged = true;
   const std::unique_ptr<ByteSource> file = files_.Open(path_, FileAccess::Read);
   for (const PlannedWrite& write : plan) {
     std::vector<std::uint8_t> now(write.after.size());
     const bool read = file && file->ReadAt(write.offset, now.data(), now.size()) == now.size();
+    unchanged = unchanged && read && now == write.before;
+    held_.push_back(read ? now : std::vector<std::uint8_t>{});
     Landing landing = Landing::Partly;
     if (read && now == write.after) landing = Landing::Written;
     if (read && now == write.before) landing = Landing::NotWritten;
@@ -74,10 +78,12 @@ void WriteTransaction::ReadBackLandings(const WritePlan& plan) {
       same->landing = Landing::Partly;
     }
   }
+  return unchanged;
 }
 
 WriteOutcome WriteTransaction::Run(const WritePlan& plan, const Backup& backup) {
   landings_.clear();
+  held_.clear();
   const std::optional<FileIdentity> named = files_.Identify(path_);
   if (!named) return WriteOutcome::NotWritable;
   if (!IsUnchanged(*named)) return WriteOutcome::FileChanged;
@@ -120,7 +126,10 @@ WriteOutcome WriteTransaction::Run(const WritePlan& plan, const Backup& backup) 
       now && now->SameFile(identity_)) {
     identity_ = *now;
   }
-  if (outcome == WriteOutcome::Incomplete) ReadBackLandings(plan);
+  // A put-back that failed may have had nothing to put back: the file is told by its bytes.
+  if (outcome == WriteOutcome::Incomplete && ReadBackLandings(plan)) {
+    outcome = WriteOutcome::RolledBack;
+  }
   return outcome;
 }
 

@@ -90,6 +90,9 @@ class WriteTransaction {
   const FileIdentity& Identity() const { return identity_; }
   // For Incomplete: each part of the plan, once, and what of it reached the file.
   const std::vector<PartLanding>& Landings() const { return landings_; }
+  // For Incomplete: what each range of the plan holds now, read back from the file (empty
+  // where it could not be read).
+  const std::vector<std::vector<std::uint8_t>>& Held() const { return held_; }
 
  private:
   bool IsUnchanged(const FileIdentity& now) const;
@@ -101,13 +104,15 @@ class WriteTransaction {
   // Puts back `before` of the first count ranges and syncs; RolledBack when all of it is on
   // the disk, Incomplete otherwise. Through a new opening when file is null.
   WriteOutcome PutBack(std::unique_ptr<ByteSource> file, const WritePlan& plan, std::size_t count);
-  void ReadBackLandings(const WritePlan& plan);
+  // Fills Landings() and Held(); true when every range holds its `before`: nothing changed.
+  bool ReadBackLandings(const WritePlan& plan);
 
   ImageFiles& files_;
   const std::string& path_;
   FileIdentity identity_;
   const BytesAsRead& asRead_;
   std::vector<PartLanding> landings_;
+  std::vector<std::vector<std::uint8_t>> held_;
 };
 
 }  // namespace brastel

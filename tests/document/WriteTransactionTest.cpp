@@ -466,13 +466,46 @@ TEST_F(FailingSaveTest, ALostCloseIsPutBackThroughANewOpening) {
   WriteFaultPlan plan;
   plan.failClose = true;
   // The bytes are put back through a new opening, whose closing fails too: what the file
-  // holds is read back and told, and nothing is called saved.
-  EXPECT_EQ(Save(plan), WriteOutcome::Incomplete);
-  ASSERT_EQ(document.LastWrite().landing.size(), 5u);
-  for (const PartLanding& part : document.LastWrite().landing) {
-    EXPECT_EQ(part.landing, Landing::NotWritten);
-  }
+  // holds is read back, and as every byte is as before, nothing is called saved nor changed.
+  EXPECT_EQ(Save(plan), WriteOutcome::RolledBack);
+  EXPECT_TRUE(document.LastWrite().landing.empty());
   EXPECT_EQ(*files.Find(kPath), original);
+}
+
+TEST_F(FailingSaveTest, AWriteThatChangedNoByteSaysNothingWasChanged) {
+  // The disk refuses the first byte and every byte after, the putting back included: nothing
+  // reached the file, and the user is told so, not which parts "landed".
+  WriteFaultPlan plan;
+  plan.failAtByte = 1;
+  EXPECT_EQ(Save(plan), WriteOutcome::RolledBack);
+  EXPECT_EQ(*files.Find(kPath), original);
+  EXPECT_EQ(WriteReportText(document.LastWrite(), document.Moves(), InterfaceLanguage::English),
+            "The file could not be saved. Nothing was changed.");
+  // A name that landed and could not be put back is a change.
+  files.Put(kPath, original);
+  plan.failAtByte = kNameSlotSize + 1;
+  EXPECT_EQ(Save(plan), WriteOutcome::Incomplete);
+  EXPECT_NE(*files.Find(kPath), original);
+}
+
+TEST_F(FailingSaveTest, AnUndoThatFailedPartWayCanBeTriedAgain) {
+  ASSERT_EQ(Save({}), WriteOutcome::Written);
+  const Bytes saved = *files.Find(kPath);
+  // Half-way through the undo the disk refuses every byte, the putting back included.
+  faults.plan = {};
+  faults.plan.failAtByte = document.NextUndo()->plan.front().after.size() + 1;
+  ASSERT_EQ(document.Undo(), WriteOutcome::Incomplete);
+  ASSERT_NE(*files.Find(kPath), saved);
+  ASSERT_NE(*files.Find(kPath), original);
+  ASSERT_TRUE(document.CanUndo());
+  // The bytes the failed undo left are its own, not another program's: once the disk takes
+  // bytes again the undo goes through.
+  faults.plan = {};
+  EXPECT_EQ(document.Undo(), WriteOutcome::Written);
+  EXPECT_EQ(*files.Find(kPath), original);
+  ASSERT_TRUE(document.CanRedo());
+  EXPECT_EQ(document.Redo(), WriteOutcome::Written);
+  EXPECT_EQ(*files.Find(kPath), saved);
 }
 
 // --- undo and redo ------------------------------------------------------------------------

@@ -262,14 +262,17 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
   const auto& [code, op, point] = GetParam();
   const Ranges owned = RunFailing(op, point);
 
-  // Nothing opened: could not be saved. Put back: nothing was changed. Putting back failed
-  // too: what the file holds.
-  const std::string told =
-      InterfaceText(point == FailurePoint::Open             ? TextId::CouldNotSave
-                    : point == FailurePoint::MiddleByteOnce ? TextId::CouldNotSaveNothingChanged
-                                                            : TextId::CouldNotSaveCompletely,
-                    InterfaceLanguage::English);
-  const bool toldWhole = point == FailurePoint::Open || point == FailurePoint::MiddleByteOnce;
+  const Bytes after = ReadBytes(path);
+  ASSERT_EQ(after.size(), before.size());
+  const std::vector<std::int64_t> changed = Differences(before, after);
+  // Nothing opened: could not be saved. The file as it was (put back, or never reached):
+  // nothing was changed. Some byte differs: what the file holds.
+  const bool nothingChanged = point != FailurePoint::Open && changed.empty();
+  const std::string told = InterfaceText(point == FailurePoint::Open ? TextId::CouldNotSave
+                                         : nothingChanged ? TextId::CouldNotSaveNothingChanged
+                                                          : TextId::CouldNotSaveCompletely,
+                                         InterfaceLanguage::English);
+  const bool toldWhole = point == FailurePoint::Open || nothingChanged;
   // A box that fits the screen: the parts past the first few are counted in the text and
   // listed, one line each, under Show Details.
   const std::size_t parts = session.editor->state.Document.LastWrite().landing.size();
@@ -290,9 +293,6 @@ TEST_P(WriteFaultTest, TheUserIsToldAndTheEditorShowsWhatTheFileHolds) {
             1u);
   for (const std::string& text : messages) EXPECT_TRUE(ShownWhileDisplaying(text)) << text;
 
-  const Bytes after = ReadBytes(path);
-  ASSERT_EQ(after.size(), before.size());
-  const std::vector<std::int64_t> changed = Differences(before, after);
   for (const std::int64_t offset : changed) {
     ASSERT_TRUE(Inside(owned, offset)) << "byte 0x" << ToHex(static_cast<std::uint32_t>(offset));
   }
