@@ -47,7 +47,13 @@ EditorView::EditorView(BrastelEditor& editor, QSettings* settings)
       settings != nullptr ? SavedWindowPlacement(*settings) : QByteArray());
   descPointer_ = std::make_unique<FormView>(editor.DescPointerForm, main_->Window());
   follower_ = new FrameFollower(*main_, *descPointer_);
-  preview_ = std::make_unique<FormView>(editor.PreviewForm, main_->Window());
+  preview_ = std::make_unique<FormView>(
+      editor.PreviewForm, main_->Window(),
+      settings != nullptr ? SavedWindowPlacement(*settings, kPreviewPlacementKey) : QByteArray());
+  preview_->keepOnScreen = true;
+  // Closed by the user, the preview's placement is saved at once: the next run that shows it
+  // shows it there.
+  preview_->onHidden = [this] { SavePreviewPlacement(); };
   main_->onHidden = [this] {
     SavePlacement();
     if (onMainWindowClosed) onMainWindowClosed();
@@ -66,7 +72,13 @@ EditorView::~EditorView() {
 void EditorView::SavePlacement() {
   if (settings_ == nullptr || placementSaved_) return;
   SaveWindowPlacement(*settings_, *main_->Window());
+  SavePreviewPlacement();
   placementSaved_ = true;
+}
+
+void EditorView::SavePreviewPlacement() {
+  if (settings_ == nullptr || !preview_->EverShown()) return;
+  SaveWindowPlacement(*settings_, *preview_->Window(), kPreviewPlacementKey);
 }
 
 FormView* EditorView::ViewOf(const forms::Form& form) {

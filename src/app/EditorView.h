@@ -1,6 +1,6 @@
 #pragma once
-// The editor's two forms drawn as Qt windows: the main window and, window-modal over it,
-// the description-pointer dialog.
+// The editor's forms drawn as Qt windows: the main window, window-modal over it the
+// description-pointer dialog, and beside it the in-game preview.
 
 #include <QSettings>
 #include <functional>
@@ -13,9 +13,9 @@ namespace brastel::qt {
 
 class EditorView {
  public:
-  // With settings, the main window comes back where the last run left it and its placement
-  // is saved when it goes away; without, the window places itself as designed and nothing
-  // is read or written.
+  // With settings, the main window and the in-game preview come back where the last run left
+  // them and their placements are saved when they go away; without, the window places itself as
+  // designed and nothing is read or written.
   explicit EditorView(BrastelEditor& editor, QSettings* settings = nullptr);
   ~EditorView();
   EditorView(const EditorView&) = delete;
@@ -31,7 +31,9 @@ class EditorView {
   std::function<void()> onMainWindowClosed;
 
  private:
+  // The main window's placement and, if it was shown in this run, the preview's.
   void SavePlacement();
+  void SavePreviewPlacement();
 
   BrastelEditor& editor_;
   QSettings* settings_;

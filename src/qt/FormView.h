@@ -57,6 +57,12 @@ class FormView : public QObject, public forms::FormObserver {
 
   // Runs when the model hides the form; the main window's owner ends the program there.
   std::function<void()> onHidden;
+  // A window the form places beside another (the in-game preview) is moved wholly onto a
+  // screen each time it is shown: beside a window at the screen's edge it would be out of reach.
+  bool keepOnScreen = false;
+  // Whether the window has been shown in this run: a placement saved of one never shown
+  // would be the window system's guess, not the user's.
+  bool EverShown() const { return everShown_; }
 
   void ControlChanged(forms::Control& control) override;
   void MenuChanged(forms::MenuItem& item) override;

@@ -134,7 +134,7 @@ void FormView::ShowWindow() {
   placement_.clear();
   window_->setWindowModality(form_.Modal() ? Qt::WindowModal : Qt::NonModal);
   window_->show();
-  if (restored) KeepOnScreen(*window_);
+  if (restored || keepOnScreen) KeepOnScreen(*window_);
   window_->activateWindow();
   everShown_ = true;
   --syncing_;

@@ -5,14 +5,8 @@
 #include <algorithm>
 
 namespace brastel::qt {
-namespace {
-
-const QString kPlacementKey = QStringLiteral("MainWindow/Geometry");
-
-}  // namespace
-
-QByteArray SavedWindowPlacement(const QSettings& settings) {
-  return settings.value(kPlacementKey).toByteArray();
+QByteArray SavedWindowPlacement(const QSettings& settings, const char* key) {
+  return settings.value(QString::fromLatin1(key)).toByteArray();
 }
 
 namespace {
@@ -56,10 +50,10 @@ void KeepOnScreen(QWidget& window) {
   if (QPoint(x, y) != frame.topLeft()) window.move(x, y);
 }
 
-void SaveWindowPlacement(QSettings& settings, const QWidget& window) {
+void SaveWindowPlacement(QSettings& settings, const QWidget& window, const char* key) {
   // The normal geometry and the maximised state together, so that a window closed maximised
   // comes back maximised over the size it had before.
-  settings.setValue(kPlacementKey, window.saveGeometry());
+  settings.setValue(QString::fromLatin1(key), window.saveGeometry());
   settings.sync();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where the main window stood and how large it was, kept in the user's settings from one run
-// to the next.
+// Where the main window and the in-game preview stood and how large they were, kept in the user's
+// settings from one run to the next.
 
 #include <QByteArray>
 #include <QSettings>
@@ -8,9 +8,15 @@
 
 namespace brastel::qt {
 
-// The placement the last run saved, or nothing.
-QByteArray SavedWindowPlacement(const QSettings& settings);
-void SaveWindowPlacement(QSettings& settings, const QWidget& window);
+// The keys of the main window's placement and of the in-game preview's.
+inline constexpr const char* kMainWindowPlacementKey = "MainWindow/Geometry";
+inline constexpr const char* kPreviewPlacementKey = "PreviewWindow/Geometry";
+
+// The placement the last run saved under key, or nothing.
+QByteArray SavedWindowPlacement(const QSettings& settings,
+                                const char* key = kMainWindowPlacementKey);
+void SaveWindowPlacement(QSettings& settings, const QWidget& window,
+                         const char* key = kMainWindowPlacementKey);
 // Moves a shown window, frame included, wholly onto the screen that holds most of it (the
 // nearest one when none does), shrinking it to that screen's free area when it is larger. A
 // placement saved on a screen that is no longer attached, or larger than the screen is now,

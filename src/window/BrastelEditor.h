@@ -27,7 +27,7 @@ class BrastelEditor {
     MainForm.PreviewForm = &PreviewForm;
     // Closed by its own close box, the preview is unticked in the View menu.
     PreviewForm.OnCloseQuery = [this] {
-      MainForm.InGamePreview1->SetChecked(false);
+      MainForm.PreviewClosedByUser();
       return true;
     };
     DescPointerForm.BeforeRepoint = [this](std::uint32_t offset) {
@@ -41,6 +41,7 @@ class BrastelEditor {
       return MainForm.WriteAskingForBackup(write);
     };
     MainForm.Show();
+    MainForm.ShowPreviewAsLeft();
   }
 
   forms::Application application;

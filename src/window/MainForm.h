@@ -230,6 +230,11 @@ class TMainForm : public forms::Form {
   // Enter puts in the game's line break, "#", as typing it would.
   void DescMemoKeyDown(int& key);
   void InGamePreview1Click();
+  // The preview comes back at start if it was shown when the last run ended; closed by its
+  // own close box, it is unticked and stays closed next time.
+  void ShowPreviewAsLeft();
+  void PreviewClosedByUser();
+  void ShowPreviewAsTicked();
   // Hands the name and description shown to the preview, and joins what it says of the
   // description to the characters-left figure.
   void UpdatePreview();
@@ -275,6 +280,8 @@ class TMainForm : public forms::Form {
   WriteOutcome WriteAskingForBackup(const std::function<WriteOutcome()>& write);
 
  private:
+  // Whether the preview has been placed beside this window in this run.
+  bool previewPlaced_ = false;
   enum class Leaving { Move, Description };
 
   // The characters-left figure of the description shown ("12"), empty when none is shown.

@@ -3,14 +3,33 @@
 
 #include "window/MainForm.h"
 #include "window/PreviewForm.h"
+#include "window/SettingsKeys.h"
 
 namespace brastel {
 
 void TMainForm::InGamePreview1Click() {
   if (PreviewForm == nullptr) return;
+  App().Settings().WriteFlag(kInGamePreviewKey, InGamePreview1->Checked());
+  ShowPreviewAsTicked();
+}
+
+void TMainForm::ShowPreviewAsLeft() {
+  if (PreviewForm == nullptr || !App().Settings().ReadFlag(kInGamePreviewKey, false)) return;
+  InGamePreview1->SetChecked(true);
+  ShowPreviewAsTicked();
+}
+
+void TMainForm::PreviewClosedByUser() {
+  InGamePreview1->SetChecked(false);
+  App().Settings().WriteFlag(kInGamePreviewKey, false);
+}
+
+void TMainForm::ShowPreviewAsTicked() {
   if (InGamePreview1->Checked()) {
-    // Beside the main window, not over the fields it previews.
-    PreviewForm->SetPosition(Left() + Width() + 8, Top());
+    // Beside the main window, not over the fields it previews, the first time; shown again,
+    // it comes back where the user left it.
+    if (!previewPlaced_) PreviewForm->SetPosition(Left() + Width() + 8, Top());
+    previewPlaced_ = true;
     PreviewForm->Show();
     UpdatePreview();
   } else {

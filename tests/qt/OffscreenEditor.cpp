@@ -12,10 +12,10 @@
 
 namespace brastel::qt::testing {
 
-OffscreenEditor::OffscreenEditor(QSettings* settings) {
+OffscreenEditor::OffscreenEditor(QSettings* settings, forms::SettingsPort* options) {
   image_ = QFile::encodeName(folder_.filePath(QStringLiteral("standard.gba"))).toStdString();
   EXPECT_TRUE(WriteStandardTestImage(image_, "BPEE", 0));
-  editor_ = std::make_unique<BrastelEditor>(port_);
+  editor_ = std::make_unique<BrastelEditor>(port_, DiskFiles(), options);
   view_ = std::make_unique<EditorView>(*editor_, settings);
   Settle();
 }

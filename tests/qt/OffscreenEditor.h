@@ -16,7 +16,9 @@ namespace brastel::qt::testing {
 
 class OffscreenEditor {
  public:
-  explicit OffscreenEditor(QSettings* settings = nullptr);
+  // settings: the placements of the windows; options: the editor's own settings (the
+  // preview shown or not, the options), for this run only when none is given.
+  explicit OffscreenEditor(QSettings* settings = nullptr, forms::SettingsPort* options = nullptr);
 
   BrastelEditor& Editor() { return *editor_; }
   TMainForm& Main() { return editor_->MainForm; }
