@@ -229,6 +229,7 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
   const WriteOutcome outcome = transaction.Run(plan, backup);
   identity_ = transaction.Identity();
   if (outcome == WriteOutcome::FileChanged || outcome == WriteOutcome::NotWritable ||
+      outcome == WriteOutcome::Unreadable ||
       outcome == WriteOutcome::BackupFailed || outcome == WriteOutcome::JournalFailed) {
     return finish(outcome);
   }

@@ -106,6 +106,8 @@ std::optional<std::string> WriteReportText(const WriteReport& report, const Move
       return std::nullopt;
     case WriteOutcome::FileChanged:
       return InterfaceText(TextId::FileChangedOnDisk, language);
+    case WriteOutcome::Unreadable:
+      return InterfaceText(TextId::CouldNotReadToSave, language);
     case WriteOutcome::NotWritable:
     case WriteOutcome::ReadOnly:
       return InterfaceText(TextId::CouldNotSave, language);

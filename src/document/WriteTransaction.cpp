@@ -10,9 +10,14 @@ namespace brastel {
 
 namespace {
 
-bool Holds(ByteSource& file, std::uint32_t offset, const std::vector<std::uint8_t>& expected) {
+// nullopt when the file holds expected at offset; FileChanged when it holds other bytes,
+// Unreadable when they could not be read (which says nothing of a change).
+std::optional<WriteOutcome> Differs(ByteSource& file, std::uint32_t offset,
+                                    const std::vector<std::uint8_t>& expected) {
   std::vector<std::uint8_t> now(expected.size());
-  return file.ReadAt(offset, now.data(), now.size()) == now.size() && now == expected;
+  if (file.ReadAt(offset, now.data(), now.size()) != now.size()) return WriteOutcome::Unreadable;
+  if (now != expected) return WriteOutcome::FileChanged;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -22,17 +27,21 @@ bool WriteTransaction::IsUnchanged(const FileIdentity& now) const {
          now.modified == identity_.modified;
 }
 
-bool WriteTransaction::HoldsWhatWasRead(ByteSource& file, const WritePlan& plan) const {
+std::optional<WriteOutcome> WriteTransaction::NotAsRead(ByteSource& file,
+                                                        const WritePlan& plan) const {
   // The path may have been pointed elsewhere between the look and the opening, and a
   // program that puts back size and time after writing is told by the bytes alone.
   std::vector<std::uint8_t> header(kHeaderRange.end);
-  if (!IsUnchanged(file.Identity()) || !asRead_.Copy(0, header.size(), header.data()) ||
-      !Holds(file, 0, header)) {
-    return false;
+  if (!IsUnchanged(file.Identity()) || !asRead_.Copy(0, header.size(), header.data())) {
+    return WriteOutcome::FileChanged;
   }
-  return std::all_of(plan.begin(), plan.end(), [&file](const PlannedWrite& write) {
-    return Holds(file, write.offset, write.before);
-  });
+  if (const std::optional<WriteOutcome> differs = Differs(file, 0, header)) return differs;
+  for (const PlannedWrite& write : plan) {
+    if (const std::optional<WriteOutcome> differs = Differs(file, write.offset, write.before)) {
+      return differs;
+    }
+  }
+  return std::nullopt;
 }
 
 std::size_t WriteTransaction::WriteAll(ByteSource& file, const WritePlan& plan) {
@@ -89,9 +98,9 @@ WriteOutcome WriteTransaction::Run(const WritePlan& plan, const Backup& backup) 
   if (!IsUnchanged(*named)) return WriteOutcome::FileChanged;
   std::unique_ptr<ByteSource> file = files_.Open(path_, FileAccess::ReadWrite);
   if (!file) return WriteOutcome::NotWritable;
-  if (!HoldsWhatWasRead(*file, plan)) {
+  if (const std::optional<WriteOutcome> changed = NotAsRead(*file, plan)) {
     file->Close();
-    return WriteOutcome::FileChanged;
+    return *changed;
   }
   if (backup && !backup(*file)) {
     file->Close();

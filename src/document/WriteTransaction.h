@@ -28,6 +28,7 @@ enum class WriteOutcome {
   Written,        // every byte reached the file (or nothing needed writing)
   FileChanged,    // the file is no longer the one opened, or another program changed it
   NotWritable,    // the file is gone or cannot be opened for writing
+  Unreadable,     // the bytes to compare could not be read: nothing was written
   RolledBack,     // a write failed part-way and every byte written was put back
   Incomplete,     // a write failed and putting back failed too: LastWrite() says what landed
   Refused,        // the plan broke a rule (LastWrite().rule): nothing was written
@@ -96,8 +97,9 @@ class WriteTransaction {
 
  private:
   bool IsUnchanged(const FileIdentity& now) const;
-  // Whether the open file holds the header and every range's `before`.
-  bool HoldsWhatWasRead(ByteSource& file, const WritePlan& plan) const;
+  // nullopt when the open file holds the header and every range's `before`; otherwise
+  // FileChanged, or Unreadable when they could not be read.
+  std::optional<WriteOutcome> NotAsRead(ByteSource& file, const WritePlan& plan) const;
   // Writes every range and syncs. How many ranges may have changed when a write or the sync
   // failed (every one for a sync); one more than the plan holds when all is on the disk.
   static std::size_t WriteAll(ByteSource& file, const WritePlan& plan);

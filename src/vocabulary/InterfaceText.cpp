@@ -359,6 +359,10 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "Le fichier n'a pas pu \xEAtre sauvegard\xE9. Rien n'a \xE9t\xE9 modifi\xE9."},
     {TextId::CouldNotSaveCompletely, "The file could not be saved completely.",
      "Le fichier n'a pas pu \xEAtre enti\xE8rement sauvegard\xE9."},
+    {TextId::CouldNotReadToSave,
+     "The file could not be read, so it was not saved. Nothing was changed.",
+     "Le fichier n'a pas pu \xEAtre lu, il n'a donc pas \xE9t\xE9 sauvegard\xE9. Rien n'a "
+     "\xE9t\xE9 modifi\xE9."},
     {TextId::LandedWritten, "Written: {1}.",
      "\xC9"
      "crit : {1}."},

@@ -189,6 +189,7 @@ enum class TextId {
   RuleDescriptionOverData,
   CouldNotSaveNothingChanged,
   CouldNotSaveCompletely,
+  CouldNotReadToSave,
   LandedWritten,
   LandedNotWritten,
   LandedPartly,

@@ -286,6 +286,50 @@ class SwappedOnOpeningForWriting final : public ForwardingFiles {
   MemoryFiles& files_;
 };
 
+// A file whose reads fail once it is open for writing (a disk error, a file on a network
+// share that went away): the compare cannot be made, and that is what the user is told.
+class UnreadableOnOpeningForWriting final : public ForwardingFiles {
+ public:
+  using ForwardingFiles::ForwardingFiles;
+  std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override {
+    std::unique_ptr<ByteSource> file = inner_.Open(path, access);
+    if (!file || access == FileAccess::Read) return file;
+    return std::make_unique<Unreadable>(std::move(file));
+  }
+
+ private:
+  class Unreadable final : public ByteSource {
+   public:
+    explicit Unreadable(std::unique_ptr<ByteSource> file) : file_(std::move(file)) {}
+    std::int64_t Size() const override { return file_->Size(); }
+    std::size_t ReadAt(std::uint64_t, std::uint8_t*, std::size_t) override { return 0; }
+    bool WriteAt(std::uint64_t offset, const std::uint8_t* data, std::size_t count) override {
+      return file_->WriteAt(offset, data, count);
+    }
+    bool Sync() override { return file_->Sync(); }
+    bool Close() override { return file_->Close(); }
+    FileIdentity Identity() const override { return file_->Identity(); }
+
+   private:
+    std::unique_ptr<ByteSource> file_;
+  };
+};
+
+TEST(UnreadableFileTest, AReadErrorBeforeTheWriteSaysTheFileCouldNotBeRead) {
+  MemoryFiles files;
+  files.Put(OpenImage::kPath, MakeGameLikeImage(Emerald()));
+  const Bytes before = *files.Find(OpenImage::kPath);
+  UnreadableOnOpeningForWriting unreadable(files);
+  ImageDocument document(unreadable);
+  ASSERT_NE(document.Open(OpenImage::kPath).game, nullptr);
+  MoveClass edited = document.Moves()[kTackle];
+  edited.power = 99;
+  EXPECT_EQ(document.SaveMove(kTackle, edited, nullptr), WriteOutcome::Unreadable);
+  EXPECT_EQ(Said(document),
+            "The file could not be read, so it was not saved. Nothing was changed.");
+  EXPECT_EQ(*files.Find(OpenImage::kPath), before);
+}
+
 TEST(FileSwappedTest, AFilePutInPlaceBetweenTheLookAndTheOpeningIsNotWritten) {
   MemoryFiles files;
   files.Put(OpenImage::kPath, MakeGameLikeImage(Emerald()));
