@@ -412,6 +412,13 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "crire une description ici les \xE9"
      "crase. \xC9"
      "crire quand m\xEAme ?"},
+    {TextId::OverwriteQuestionOne,
+     "The byte at this offset is not free space. Writing a description here overwrites it. "
+     "Write anyway?",
+     "L'octet \xE0 cette adresse n'est pas de l'espace libre. \xC9"
+     "crire une description ici l'\xE9"
+     "crase. \xC9"
+     "crire quand m\xEAme ?"},
     {TextId::Edit, "&Edit",
      "\xC9"
      "&dition"},

@@ -209,6 +209,7 @@ enum class TextId {
   PlacePastEnd,
   PlaceOtherBytes,
   OverwriteQuestion,
+  OverwriteQuestionOne,
   Edit,
   Undo,
   Redo,

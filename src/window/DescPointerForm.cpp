@@ -160,9 +160,13 @@ void TDescPointerForm::OKButtonClick() {
   const bool overwrite = place == DescriptionPlace::OtherBytes;
   if (overwrite) {
     // What a description there may be written over: its room and terminator.
-    const std::string bytes = std::to_string(document.DescriptionRoomAt(offset) + 1);
-    if (App().MessageBox(Text(TextId::OverwriteQuestion, {bytes}), Text(TextId::WarningCaption),
-                         forms::MessageButtons::YesNo, 1) != forms::MessageAnswer::Yes) {
+    const int bytes = document.DescriptionRoomAt(offset) + 1;
+    // A lone terminator is one byte: the sentence is in the singular, verbs and all.
+    const std::string question = bytes == 1
+                                     ? Text(TextId::OverwriteQuestionOne)
+                                     : Text(TextId::OverwriteQuestion, {std::to_string(bytes)});
+    if (App().MessageBox(question, Text(TextId::WarningCaption), forms::MessageButtons::YesNo, 1) !=
+        forms::MessageAnswer::Yes) {
       return;
     }
   }
