@@ -109,10 +109,12 @@ class PropertyRun {
              box.text == InterfaceText(id, InterfaceLanguage::French);
     });
   }
-  // "The N bytes at this offset are not free space. ... Write anyway?", in either language.
+  // "The N bytes at this offset are not free space. ... Write anyway?", or its singular for
+  // one byte, in either language.
   static bool IsOverwriteQuestion(const std::string& text) {
     for (const InterfaceLanguage language :
          {InterfaceLanguage::English, InterfaceLanguage::French}) {
+      if (text == InterfaceText(TextId::OverwriteQuestionOne, language)) return true;
       const std::string pattern = InterfaceText(TextId::OverwriteQuestion, language, {"\x01"});
       const std::size_t hole = pattern.find('\x01');
       const std::string head = pattern.substr(0, hole);
