@@ -21,6 +21,7 @@
 #include "app/EditorView.h"
 #include "image/FontPlaces.h"
 #include "image/TextFit.h"
+#include "qt/FilePathText.h"
 #include "screenshot/DrawnFont.h"
 #include "testing/ScriptedUserPort.h"
 #include "testing/StandardTestImage.h"
@@ -87,8 +88,7 @@ int main(int argc, char** argv) {
     std::cerr << "brastel-screenshot: no temporary folder\n";
     return 1;
   }
-  const std::string image =
-      QFile::encodeName(folder.filePath(QStringLiteral("standard.gba"))).toStdString();
+  const std::string image = brastel::qt::PathBytes(folder.filePath(QStringLiteral("standard.gba")));
   if (!(preview ? WritePreviewImage(image) : brastel::WriteStandardTestImage(image, "BPEE", 0))) {
     std::cerr << "brastel-screenshot: cannot write " << image << "\n";
     return 1;

@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandLine.h"
 #include "document/ImageDocument.h"
 #include "document/ImageStanding.h"
 #include "document/JournalText.h"
@@ -36,6 +35,7 @@
 #include "document/TableReading.h"
 #include "document/TextFitReport.h"
 #include "document/WriteReportText.h"
+#include "image/CommandLine.h"
 #include "image/FilePath.h"
 #include "image/GameFont.h"
 #include "testing/StandardTestImage.h"

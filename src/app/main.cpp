@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EditorWindow.h"
+#include "image/CommandLine.h"
 #include "qt/QtSettings.h"
 #include "qt/QtUserPort.h"
 #include "qt/Windows1252.h"
@@ -22,19 +23,25 @@
 namespace {
 
 bool HasDisplay() {
+#ifdef _WIN32
+  // Windows always has its desktop.
+  return true;
+#else
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(name);
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using brastel::qt::CommandLine;
-  const CommandLine command =
-      brastel::qt::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> arguments = brastel::CommandLineArguments(argc, argv);
+  if (!arguments.empty()) arguments.erase(arguments.begin());
+  const CommandLine command = brastel::qt::ParseCommandLine(arguments);
   switch (command.action) {
     case CommandLine::Action::ShowHelp:
       std::fputs(brastel::qt::UsageText().c_str(), stdout);

@@ -3,7 +3,6 @@
 // and the window moved or resized.
 
 #include <QDropEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/FilePathText.h"
 #include "qt/FormView.h"
 
 namespace brastel::qt {
@@ -25,7 +25,7 @@ std::vector<std::string> DraggedFiles(const QMimeData* data) {
   std::vector<std::string> paths;
   if (data == nullptr || !data->hasUrls()) return paths;
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    if (url.isLocalFile()) paths.push_back(PathBytes(url.toLocalFile()));
   }
   return paths;
 }

@@ -1,22 +1,14 @@
 #include "qt/QtSettings.h"
 
-#include <QFile>
 #include <QStringList>
+
+#include "qt/FilePathText.h"
 
 namespace brastel::qt {
 namespace {
 
 QString Key(const std::string& key) {
   return QString::fromLatin1(key);
-}
-
-// Paths are the file system's bytes; the settings file holds them as the file system's names.
-QString PathText(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string PathBytes(const QString& text) {
-  return QFile::encodeName(text).toStdString();
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "qt/QtUserPort.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <algorithm>
 
+#include "qt/FilePathText.h"
 #include "qt/HelpWindow.h"
 #include "qt/Windows1252.h"
 
@@ -82,11 +82,10 @@ forms::MessageAnswer QtUserPort::ShowMessage(const forms::MessageBoxRequest& req
 
 std::optional<std::string> QtUserPort::ChooseFileToOpen(const forms::OpenFileRequest& request) {
   const QString path = QFileDialog::getOpenFileName(
-      Parent(), QString(), QFile::decodeName(QByteArray::fromStdString(request.initialDirectory)),
-      QtFileFilter(request.filter));
+      Parent(), QString(), PathText(request.initialDirectory), QtFileFilter(request.filter));
   if (path.isEmpty()) return std::nullopt;
   // A path is the file system's bytes, not a text of the program.
-  return QFile::encodeName(path).toStdString();
+  return PathBytes(path);
 }
 
 std::optional<forms::SaveFileChoice> QtUserPort::ChooseFileToSave(
@@ -108,13 +107,13 @@ std::optional<forms::SaveFileChoice> QtUserPort::ChooseFileToSave(
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
   }
   if (!request.fileName.empty()) {
-    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.fileName)));
+    dialog.selectFile(PathText(request.fileName));
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   // Two filters may name the same patterns ("CSV, semicolon (*.csv)"): the chosen one is
   // known by its place, not by its text.
   const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-  return forms::SaveFileChoice{QFile::encodeName(dialog.selectedFiles().front()).toStdString(),
+  return forms::SaveFileChoice{PathBytes(dialog.selectedFiles().front()),
                                chosen >= 0 ? static_cast<int>(chosen) + 1 : 1};
 }
 

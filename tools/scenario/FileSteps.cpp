@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "image/FilePath.h"
 #include "image/FontPlaces.h"
 #include "scenario/Checks.h"
 #include "scenario/ScenarioRun.h"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("cannot read " + path.string());
+  if (!in) Fail("cannot read " + PathString(path));
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -26,7 +27,8 @@ void New(ScenarioRun& run, const Words& w) {
   Need(w, 4);
   const std::int64_t version = Number(w[3]);
   if (version < 0 || version > 255) Fail("the version must be a byte");
-  if (!WriteStandardTestImage(run.Path(w[1]), w[2], static_cast<std::uint8_t>(version))) {
+  if (!WriteStandardTestImage(PathString(run.Path(w[1])), w[2],
+                              static_cast<std::uint8_t>(version))) {
     Fail("cannot write " + w[1]);
   }
 }

@@ -1,8 +1,11 @@
 #include "scenario/ScenarioRun.h"
 
-#include <cstdlib>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+
+#include "image/FilePath.h"
 
 namespace brastel::scenario {
 namespace fs = std::filesystem;
@@ -16,10 +19,21 @@ ScenarioRun::ScenarioRun(const fs::path& file, const DriverFactory& makeDriver)
   // even when the tests run as root.
   files_.plan.failOpen = true;
   files_.appliesTo = [this](const std::string& path) { return denied.contains(Canonical(path)); };
-  std::string pattern = (fs::temp_directory_path() / "brastel-scenario-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot make a temporary folder");
-  folder_ = pattern;
+  folder_ = MakeTemporaryFolder();
+}
+
+// mkdtemp's promise without POSIX: a new folder of our own, never one that was there.
+fs::path ScenarioRun::MakeTemporaryFolder() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const fs::path parent = fs::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path folder = parent / ("brastel-scenario-" + std::to_string(random() % 1000000000));
+    std::error_code error;
+    if (fs::create_directory(folder, error)) return folder;
+    if (error) break;
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 
 ScenarioRun::~ScenarioRun() {
@@ -31,15 +45,15 @@ ScenarioRun::~ScenarioRun() {
 fs::path ScenarioRun::Path(std::string word) const {
   const std::string scn = "$SCN";
   for (std::size_t at = word.find(scn); at != std::string::npos; at = word.find(scn, at)) {
-    word.replace(at, scn.size(), scenarioFolder_.string());
+    word.replace(at, scn.size(), PathString(scenarioFolder_));
   }
-  const fs::path path(word);
+  const fs::path path = FilePath(word);
   return path.is_absolute() ? path : folder_ / path;
 }
 
 std::string ScenarioRun::Canonical(const fs::path& path) {
   std::error_code ignored;
-  return fs::weakly_canonical(path, ignored).string();
+  return PathString(fs::weakly_canonical(path, ignored));
 }
 
 forms::Form& ScenarioRun::FormNamed(const std::string& name) {

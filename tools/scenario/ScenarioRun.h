@@ -59,6 +59,8 @@ class ScenarioRun {
   std::size_t expectedHelp = 0;
 
  private:
+  static std::filesystem::path MakeTemporaryFolder();
+
   std::filesystem::path scenarioFolder_;
   std::filesystem::path folder_;
   // After the port and the denied paths, which the files and the editor are built on.

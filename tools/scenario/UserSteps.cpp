@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "image/FilePath.h"
 #include "scenario/ScenarioRun.h"
 #include "scenario/StepTable.h"
 
@@ -33,7 +34,7 @@ void OpenWith(ScenarioRun& run, std::optional<std::string> file) {
 
 void Open(ScenarioRun& run, const Words& w) {
   Need(w, 2);
-  OpenWith(run, run.Path(w[1]).string());
+  OpenWith(run, PathString(run.Path(w[1])));
 }
 
 void OpenCancel(ScenarioRun& run, const Words&) {
@@ -43,7 +44,7 @@ void OpenCancel(ScenarioRun& run, const Words&) {
 void Choose(ScenarioRun& run, const Words& w) {
   // The file type, when given, is the one the user picks in the save dialog.
   if (w.size() != 2 && w.size() != 3) Fail("choose takes a path and an optional file type");
-  run.port.files.push_back(run.Path(w[1]).string());
+  run.port.files.push_back(PathString(run.Path(w[1])));
   if (w.size() == 3) run.port.nextFileType = w[2];
 }
 

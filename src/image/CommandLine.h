@@ -1,5 +1,5 @@
 #pragma once
-// What a command-line tool needs from the system beyond the standard library, one
+// What a command-line program needs from the system beyond the standard library, one
 // implementation file per platform.
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "image/CommandLine.h"
 
 namespace brastel {
 

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "CommandLine.h"
+#include "image/CommandLine.h"
 #include "image/FilePath.h"
 
 namespace brastel {
