@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/EditorView.h"
+#include "image/CommandLine.h"
 #include "image/FontPlaces.h"
 #include "image/TextFit.h"
 #include "qt/FilePathText.h"
@@ -65,7 +66,9 @@ bool WritePreviewImage(const std::string& path) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  std::vector<std::string> args(argv + 1, argv + argc);
+  // Paths in any script, also on Windows, where argv has only the ANSI code page's letters.
+  std::vector<std::string> args = brastel::CommandLineArguments(argc, argv);
+  if (!args.empty()) args.erase(args.begin());
   std::optional<QSize> size;
   if (args.size() >= 2 && args[0] == "--size") {
     size = ParseSize(args[1]);
@@ -82,7 +85,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: brastel-screenshot [--size WIDTHxHEIGHT] [--preview] OUT.png [fr]\n";
     return 2;
   }
-  const QString out = QFile::decodeName(args[0].c_str());
+  const QString out = brastel::qt::PathText(args[0]);
   QTemporaryDir folder;
   if (!folder.isValid()) {
     std::cerr << "brastel-screenshot: no temporary folder\n";

@@ -44,6 +44,7 @@
 #include "text/WholeNumber.h"
 #include "text/Windows1252.h"
 #include "vocabulary/InterfaceText.h"
+#include "vocabulary/ProgramVersion.h"
 
 namespace {
 
@@ -430,6 +431,8 @@ int Run(int argc, char** argv) {
   // A path may begin with a slash, also on Windows, where CLI11 would take it for an option.
   app.allow_windows_style_options(false);
   app.require_subcommand(1);
+  app.set_version_flag("--version", "brastel-tables " + std::string(brastel::ProgramVersion),
+                       "Print the program's version and exit");
   app.footer(
       "Exit status: 0 done; 1 a file cannot be read or written; 2 the image is not supported; "
       "3 import refused the table (nothing written); 4 the file ends before the game's tables "
@@ -541,6 +544,8 @@ int Run(int argc, char** argv) {
     app.parse(reversed);
   } catch (const CLI::CallForHelp& help) {
     return app.exit(help);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version);
   } catch (const CLI::ParseError& error) {
     return Fail(kExitUsage, std::string(error.what()) + " (brastel-tables --help tells more)");
   }

@@ -5,6 +5,8 @@
 ; VERSION, STAGE (the folder of the zip), ICON and OUTFILE.
 
 Unicode true
+; 64-bit, as the program: Windows on x64 runs it without its 32-bit layer.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define APP "Brastel"

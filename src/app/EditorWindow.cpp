@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "image/FilePath.h"
+
 namespace brastel::qt {
 
 EditorWindow::EditorWindow(forms::UserPort& port, forms::SettingsPort& settings,
@@ -11,9 +13,9 @@ EditorWindow::EditorWindow(forms::UserPort& port, forms::SettingsPort& settings,
 
 void EditorWindow::OpenAtStart(const std::string& path) {
   std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  std::filesystem::path absolute = std::filesystem::absolute(FilePath(path), error);
   // Without a current folder the path is opened as given, and the opening says what it finds.
-  const std::string opened = error || path.empty() ? path : absolute.string();
+  const std::string opened = error || path.empty() ? path : PathString(absolute);
   editor_.application.UserEvent([this, &opened] { editor_.MainForm.OpenImageFile(opened); });
 }
 

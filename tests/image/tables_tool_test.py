@@ -8,6 +8,7 @@ import hashlib
 import io
 import json
 import os
+import re
 import resource
 import signal
 import subprocess
@@ -344,6 +345,9 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(run("export", emerald, "-o", str(Path(folder) / "no" / "such.csv")).returncode == 1,
           "export to a folder that does not exist")
     check(run("--help").returncode == 0, "help")
+    version = run("--version")
+    check(version.returncode == 0 and re.fullmatch(r"brastel-tables \d+\.\d+\S*\n", version.stdout),
+          "version")
 
     # A description offset where no description may go: the header (0xA0, a hexadecimal
     # offset typed as decimal), or zeros of the game, which need --allow-overwrite.

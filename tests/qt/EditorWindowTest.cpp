@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -19,9 +18,11 @@
 
 #include "QtTestSupport.h"
 #include "app/EditorWindow.h"
+#include "qt/FilePathText.h"
 #include "qt/QtSettings.h"
 #include "qt/Windows1252.h"
 #include "testing/StandardTestImage.h"
+#include "window/ShownText.h"
 
 namespace brastel::testing {
 namespace {
@@ -32,7 +33,7 @@ const std::string kUnsupported =
 
 class EditorWindowTest : public ::testing::Test {
  protected:
-  EditorWindowTest() : settingsFile(QFile::decodeName(folder.File("brastel.ini").c_str())) {
+  EditorWindowTest() : settingsFile(qt::PathText(folder.File("brastel.ini"))) {
     emerald = folder.File("emerald.gba");
     ruby = folder.File("ruby.gba");
     unsupported = folder.File("unknown.gba");
@@ -67,10 +68,29 @@ class EditorWindowTest : public ::testing::Test {
   std::unique_ptr<qt::EditorWindow> window;
 };
 
+// On Windows a name reaches the file calls as UTF-8, never in the ANSI code page, which has
+// no Japanese and spells an é otherwise.
+TEST_F(EditorWindowTest, AFileNamedAtStartInAnyScriptOpens) {
+  for (const std::string name : {"Pok\xC3\xA9mon \xC3\x89meraude.gba",
+                                 "\xE3\x83\x9D\xE3\x82\xB1\xE3\x83\xA2\xE3\x83\xB3.gba"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(WriteStandardTestImage(folder.File(name), "BPEE", 0));
+    Start();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(qt::PathText(PathString(folder.Path()))));
+    window->OpenAtStart(name);
+    QDir::setCurrent(before);
+    Settle();
+    EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Brastel - BPEE 1.0"));
+    EXPECT_EQ(Main().StatusPathLabel->Caption(), ShownPath(folder.File(name)));
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
 TEST_F(EditorWindowTest, AFileNamedAtStartOpensAsFileOpenWould) {
   Start();
   const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(QFile::decodeName(folder.Path().c_str())));
+  ASSERT_TRUE(QDir::setCurrent(qt::PathText(PathString(folder.Path()))));
   window->OpenAtStart("emerald.gba");
   QDir::setCurrent(before);
   Settle();
@@ -81,7 +101,7 @@ TEST_F(EditorWindowTest, AFileNamedAtStartOpensAsFileOpenWould) {
   EXPECT_EQ(Main().StatusPathLabel->Caption(), emerald);
   auto* path = qobject_cast<QLabel*>(window->View().MainView().WidgetOf(*Main().StatusPathLabel));
   ASSERT_NE(path, nullptr);
-  EXPECT_EQ(path->text(), QFile::decodeName(emerald.c_str()));
+  EXPECT_EQ(path->text(), qt::PathText(emerald));
   EXPECT_TRUE(path->isVisible());
   auto* bar = qobject_cast<QStatusBar*>(path->parentWidget());
   ASSERT_NE(bar, nullptr);
@@ -121,12 +141,12 @@ bool Drop(QWidget* widget, const QList<QUrl>& urls) {
 }
 
 QUrl FileUrl(const std::string& path) {
-  return QUrl::fromLocalFile(QFile::decodeName(path.c_str()));
+  return QUrl::fromLocalFile(qt::PathText(path));
 }
 
 TEST_F(EditorWindowTest, AnImageDroppedOnTheWindowOpens) {
   Start();
-  const std::string upper = folder.File("RUBY.GBA");
+  const std::string upper = folder.File("SAPPHIRE.GBA");
   std::filesystem::copy_file(ruby, upper);
   const std::string text = folder.File("notes.txt");
   std::filesystem::copy_file(ruby, text);
@@ -172,20 +192,20 @@ TEST_F(EditorWindowTest, TheRecentListAndTheOptionAreKeptFromOneRunToTheNext) {
   QAction* first = Action(Main().RecentFiles[0]);
   QAction* second = Action(Main().RecentFiles[1]);
   EXPECT_TRUE(Action(Main().OpenRecent1)->isEnabled());
-  EXPECT_EQ(first->text(), QStringLiteral("&1 ") + QFile::decodeName(emerald.c_str()));
-  EXPECT_EQ(second->text(), QStringLiteral("&2 ") + QFile::decodeName(ruby.c_str()));
+  EXPECT_EQ(first->text(), QStringLiteral("&1 ") + qt::PathText(emerald));
+  EXPECT_EQ(second->text(), QStringLiteral("&2 ") + qt::PathText(ruby));
   EXPECT_FALSE(Action(Main().RecentFiles[2])->isVisible());
   // The open dialog starts where the last image was opened.
   port.files.push_back(std::nullopt);
   Action(Main().Open1)->trigger();
   Settle();
   ASSERT_EQ(port.fileDialogs.size(), 1u);
-  EXPECT_EQ(port.fileDialogs[0].initialDirectory, folder.Path().string());
+  EXPECT_EQ(port.fileDialogs[0].initialDirectory, PathString(folder.Path()));
 
   second->trigger();
   Settle();
   EXPECT_EQ(MainWindow()->windowTitle(), QStringLiteral("Brastel - AXVE 1.0"));
-  EXPECT_EQ(first->text(), QStringLiteral("&1 ") + QFile::decodeName(ruby.c_str()));
+  EXPECT_EQ(first->text(), QStringLiteral("&1 ") + qt::PathText(ruby));
 
   // A file that has gone is dropped from the list, with a word, for this run and the next.
   std::filesystem::remove(emerald);

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "../image/TempFile.h"
+#include "qt/FilePathText.h"
 #include "qt/QtUserPort.h"
 
 namespace brastel::qt {
@@ -76,7 +77,7 @@ TEST(QtUserPortTest, DetailsAreTheBoxsDetailedTextAndNoBoxWithoutThemHasAny) {
 
 TEST(QtUserPortTest, TheSaveDialogTellsWhichOfTwoFiltersOfOneExtensionWasChosen) {
   testing::TempDir folder;
-  const std::string path = (folder.Path() / "moves.csv").string();
+  const std::string path = PathString(folder.Path() / "moves.csv");
   QtUserPort port;
   forms::SaveFileRequest request;
   request.filter = "Comma-separated values (*.csv)|*.csv|CSV, semicolon (*.csv)|*.csv";
@@ -118,9 +119,9 @@ TEST(QtUserPortTest, TheOpenDialogStartsInTheFolderItIsGiven) {
   });
   forms::OpenFileRequest request;
   request.filter = "Gameboy Advance Rom (*.gba)|*.gba|Any File (*.*)|*.*";
-  request.initialDirectory = folder.Path().string();
+  request.initialDirectory = PathString(folder.Path());
   EXPECT_EQ(port.ChooseFileToOpen(request), std::nullopt);
-  EXPECT_EQ(shown, QDir(QString::fromStdString(folder.Path().string())).absolutePath());
+  EXPECT_EQ(shown, QDir(qt::PathText(PathString(folder.Path()))).absolutePath());
 }
 
 }  // namespace

@@ -33,11 +33,15 @@ void New(ScenarioRun& run, const Words& w) {
   }
 }
 
+// Over whatever is there, byte for byte: MinGW's copy_file refuses to overwrite a file even
+// when told to.
 void Copy(ScenarioRun& run, const Words& w) {
   Need(w, 3);
-  std::error_code error;
-  fs::copy_file(run.Path(w[1]), run.Path(w[2]), fs::copy_options::overwrite_existing, error);
-  if (error) Fail("cannot copy " + w[1] + " to " + w[2] + ": " + error.message());
+  const auto bytes = ReadFile(run.Path(w[1]));
+  std::ofstream out(run.Path(w[2]), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) Fail("cannot copy " + w[1] + " to " + w[2]);
 }
 
 void Remove(ScenarioRun& run, const Words& w) {
