@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
