@@ -26,7 +26,9 @@ TableRows EveryNameChanged(const Bytes& image) {
   OpenImage rom(image);
   CsvTable table = CsvTable::Parse(rom.ExportCsvText());
   for (int i = 0; i < kMoveCount; ++i) {
-    table.Cell(i, "name") = "K" + std::to_string(i);
+    // Appended to and moved in: GCC 12 at -O3 takes inserting before a moved string, or
+    // assigning a literal, for an overlapping copy.
+    table.Cell(i, "name") = std::string("K").append(std::to_string(i));
     table.Cell(i, "power") = std::to_string(i % 200 + 1);
   }
   return ReadTableText(table.Text()).rows;

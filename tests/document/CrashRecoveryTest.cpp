@@ -31,9 +31,11 @@ TableRows EveryMoveChanged(const Bytes& image) {
   OpenImage rom(image);
   CsvTable table = CsvTable::Parse(rom.ExportCsvText());
   for (int i = 0; i < kMoveCount; ++i) {
-    table.Cell(i, "name") = "M" + std::to_string(i);
+    // Appended to and moved in: GCC 12 at -O3 takes inserting before a moved string, or
+    // assigning a literal, for an overlapping copy.
+    table.Cell(i, "name") = std::string("M").append(std::to_string(i));
     table.Cell(i, "power") = std::to_string(i % 200 + 1);
-    table.Cell(i, "description") = "D";
+    table.Cell(i, "description") = std::string("D");
     table.Cell(i, "contestEffect") = std::to_string((i + 1) % kContestEffectCount);
   }
   return ReadTableText(table.Text()).rows;

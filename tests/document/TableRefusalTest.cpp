@@ -99,7 +99,8 @@ const RefusalCase kCases[] = {
      OutOfRange, "priority", P::Row, 35},
     {"a flag that is not 0 or 1", false, Csv([](CsvTable& t) {
        t.DropColumn("flags");
-       t.Cell(2, "snatch") = "2";
+       // A new string moved in: GCC 12 at -O3 takes assigning a literal for an overlapping copy.
+       t.Cell(2, "snatch") = std::string("2");
      }),
      OutOfRange, "snatch", P::Row, 4},
     {"an offset past three bytes", false,
