@@ -229,8 +229,8 @@ WriteOutcome ImageDocument::Execute(const WritePlan& plan) {
   const WriteOutcome outcome = transaction.Run(plan, backup);
   identity_ = transaction.Identity();
   if (outcome == WriteOutcome::FileChanged || outcome == WriteOutcome::NotWritable ||
-      outcome == WriteOutcome::Unreadable ||
-      outcome == WriteOutcome::BackupFailed || outcome == WriteOutcome::JournalFailed) {
+      outcome == WriteOutcome::Unreadable || outcome == WriteOutcome::BackupFailed ||
+      outcome == WriteOutcome::JournalFailed) {
     return finish(outcome);
   }
   ReadAfter(plan, outcome);
@@ -325,7 +325,16 @@ WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
   return Commit(std::move(plan), false, std::move(entry));
 }
 
-WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite) {
+bool ImageDocument::CarriesTo(std::uint32_t offset, const std::string& text) {
+  if (!IsOpen()) return false;
+  const DescriptionThere there = ReadDescription(image_.RomIn, offset);
+  // A text longer than the room there could only be written cut short.
+  const int length = static_cast<int>(text.size()) - BracketOverhead(text);
+  return there.text.empty() && length <= there.room;
+}
+
+WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite,
+                                    const std::string* carried) {
   if (!IsOpen() || i < 0 || i >= kMoveCount) return Execute({});
   switch (PlaceOf(i, offset)) {
     case DescriptionPlace::PastEnd:
@@ -343,6 +352,13 @@ WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite)
   }
   WritePlan plan;
   Add(plan, WritePart::Pointer, i, EncodePointer(image_.Offsets, i, offset));
+  if (carried != nullptr && CarriesTo(offset, *carried)) {
+    MoveClass moved = image_.Moves[static_cast<std::size_t>(i)];
+    moved.descOffset = static_cast<std::int32_t>(offset);
+    moved.room = ReadDescription(image_.RomIn, offset).room;
+    moved.description = *carried;
+    Add(plan, WritePart::Description, i, EncodeDescription(moved, identity_.size));
+  }
   UndoEntry entry;
   entry.kind = UndoKind::Repoint;
   entry.moveName = image_.Moves[static_cast<std::size_t>(i)].name;

@@ -105,8 +105,15 @@ class ImageDocument {
   WriteOutcome SaveMove(int i, const MoveEdit& edit);
   // Points move i's description at offset and reads it and its room from there. Refused inside
   // the header or the game's tables, and over other bytes unless overwrite is given (the user
-  // agreed to it).
-  WriteOutcome Repoint(int i, std::uint32_t offset, bool overwrite = false);
+  // agreed to it). A carried text (the one the window shows) is written at offset in the same
+  // transaction, and undone with the pointer, when the place holds no text and has room for
+  // it: the game never points at an empty place the text was meant for. Elsewhere (another
+  // move's description: the two share it) the place's own text stays and carried is not used.
+  WriteOutcome Repoint(int i, std::uint32_t offset, bool overwrite = false,
+                       const std::string* carried = nullptr);
+  // Whether Repoint(i, offset, …, &text) would write text at offset: the place holds no text
+  // and has room for it.
+  bool CarriesTo(std::uint32_t offset, const std::string& text);
   // Rewrites every name slot in the given case.
   WriteOutcome RenameAll(NameCase mode);
   // Checks every row of the table first; then, in one transaction, repoints the moves whose

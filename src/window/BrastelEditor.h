@@ -33,6 +33,7 @@ class BrastelEditor {
     DescPointerForm.BeforeRepoint = [this](std::uint32_t offset) {
       return MainForm.BeforeRepointTo(offset);
     };
+    DescPointerForm.CarriedDescription = [this] { return MainForm.CarriedDescription(); };
     DescPointerForm.OnRepointed = [this] { MainForm.DescriptionRepointed(); };
     DescPointerForm.ShownDescription = [this]() -> const std::string& {
       return MainForm.ShownDescription();

@@ -173,7 +173,8 @@ void TDescPointerForm::OKButtonClick() {
   if (BeforeRepoint && !BeforeRepoint(offset)) return;
   const std::int32_t previousOffset =
       document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset;
-  const auto repoint = [&] { return document.Repoint(MoveIndex, offset, overwrite); };
+  const std::string* carried = CarriedDescription ? CarriedDescription() : nullptr;
+  const auto repoint = [&] { return document.Repoint(MoveIndex, offset, overwrite, carried); };
   const WriteOutcome outcome = RunWrite ? RunWrite(repoint) : repoint();
   // A pointer that did not land may still hold some of the new bytes; the description is shown
   // from wherever the file now points, and left alone (with any unsaved edit in it) when the

@@ -1,8 +1,9 @@
 #pragma once
 // The description-pointer dialog: takes a new file offset in hexadecimal, has the document
-// write it into the move's pointer at once, and lets the main window show the description
-// read from there. While the user types it tells what is at the offset (the room there and
-// whose description already lies over it), and it can find free space in the image.
+// write it into the move's pointer at once (into an empty place, with the text shown), and
+// lets the main window show the description read from there. While the user types it tells
+// what is at the offset (the room there and whose description already lies over it), and it
+// can find free space in the image.
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,9 @@ class TDescPointerForm : public forms::Form {
   // Asked before the pointer is written to the offset, which reloads the description shown;
   // false keeps the dialog as it is.
   std::function<bool(std::uint32_t offset)> BeforeRepoint;
+  // The text to write at the new place together with the pointer, as one write and one undo
+  // step; nullptr (or unset) when none is carried.
+  std::function<const std::string*()> CarriedDescription;
   // The description as the main window shows it now, perhaps longer than the stored one: Find
   // Free Space looks for room for it.
   std::function<const std::string&()> ShownDescription;

@@ -1,6 +1,5 @@
 // The room of the shown description and moving it elsewhere (the pointer dialog's calls).
 
-#include "text/TokenString.h"
 #include "window/DescPointerForm.h"
 #include "window/MainForm.h"
 
@@ -8,20 +7,22 @@ namespace brastel {
 
 bool TMainForm::BeforeRepointTo(std::uint32_t offset) {
   carriedDescription_.reset();
-  const DescriptionThere there = state_.Document.DescriptionAt(offset);
   const std::string& text = DescMemo->Text();
-  // A text longer than the room there could only be saved cut short: it is not carried.
-  const int length = static_cast<int>(text.size()) - BracketOverhead(text);
-  if (shownMove_ >= 0 && there.text.empty() && length <= there.room) {
+  if (shownMove_ >= 0 && state_.Document.CarriesTo(offset, text)) {
     carriedDescription_ = text;
     return true;
   }
   return LeaveDescription();
 }
 
+const std::string* TMainForm::CarriedDescription() const {
+  return carriedDescription_ ? &*carriedDescription_ : nullptr;
+}
+
 void TMainForm::DescriptionRepointed() {
   UpdateDesc();
-  // The move's text now stands nowhere but in the field, until Save writes it at its new place.
+  // The repoint writes the carried text with the pointer; when the pointer landed and the text
+  // did not (a write that failed part-way), the text stands nowhere but in the field, for Save.
   if (carriedDescription_ && DescMemo->Text().empty()) DescMemo->SetText(*carriedDescription_);
   carriedDescription_.reset();
 }

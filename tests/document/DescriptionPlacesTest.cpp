@@ -126,6 +126,42 @@ TEST_F(DescriptionPlacesTest, ARepointedDescriptionIsNoLongerFreeSpace) {
   EXPECT_EQ(document.FindFreeSpace(2, std::nullopt), kFree + 0x210);
 }
 
+// A repoint into an empty place writes the text shown there with the pointer: one write, one
+// undo step, so that no close without Save leaves the game pointing at nothing. Where the
+// place holds a text (another move's: sharing) or the text would not fit, only the pointer
+// changes.
+TEST_F(DescriptionPlacesTest, ARepointCarriesTheTextShownIntoAnEmptyPlace) {
+  FillFf(kFree, 0x40);
+  bytes[kFree + 0x100] = 0xFF;  // a lone terminator: no room for any character
+  bytes[kFree + 0x101] = 0x00;
+  const Bytes before = bytes;
+  Open();
+  const std::string shown = "NEW[PK]";
+  const Bytes text = EncodeGameString(shown, 4);
+  struct Case {
+    std::uint32_t offset;
+    bool overwrite;
+    bool carried;
+    std::string description;  // what the move shows afterwards
+  };
+  const Case cases[] = {
+      {kFree + 0x10, false, true, shown},
+      {0x700000, false, false, "DESC1"},  // the start of move 0's: shared, not written over
+      {kFree + 0x100, true, false, ""},   // room 0: the text would be cut short
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(document.CarriesTo(c.offset, shown), c.carried) << std::hex << c.offset;
+    ASSERT_EQ(document.Repoint(1, c.offset, c.overwrite, &shown), WriteOutcome::Written);
+    EXPECT_EQ(document.Moves()[1].description, c.description) << std::hex << c.offset;
+    const Bytes& file = *files.Find("rom.gba");
+    EXPECT_EQ(std::equal(text.begin(), text.end(), file.begin() + c.offset), c.carried);
+    ASSERT_EQ(document.NextUndo()->kind, UndoKind::Repoint);
+    ASSERT_EQ(document.Undo(), WriteOutcome::Written);
+    EXPECT_EQ(*files.Find("rom.gba"), before) << std::hex << c.offset;
+    EXPECT_EQ(document.Moves()[1].description, "DESC2");
+  }
+}
+
 // French Emerald has no map of its free space: only a run of 16 KiB of 0xFF is taken for free.
 class UnmappedPlacesTest : public DescriptionPlacesTest {
  protected:

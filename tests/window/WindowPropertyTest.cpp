@@ -335,7 +335,9 @@ class PropertyRun {
         typed = ToHex(kStandardDescriptionsStart + Below(0x8000));
     }
     edit.UserType(typed);
-    const Ranges allowed = row >= 0 ? PointerRanges(Rom(), row) : Ranges{};
+    Ranges allowed = row >= 0 ? PointerRanges(Rom(), row) : Ranges{};
+    const std::int32_t offsetBefore =
+        row >= 0 ? Rom().Moves[static_cast<std::size_t>(row)].descOffset : -1;
     const std::uint32_t finish = Below(4);
     // The answer, should OK ask before writing over bytes that are not free space.
     const bool agree = Below(2) == 0;
@@ -356,22 +358,22 @@ class PropertyRun {
                          !Shown(TextId::PlaceHeader) && !Shown(TextId::PlaceGameTables) &&
                          !Shown(TextId::PlacePastEnd) && (agree || !OverwriteAsked());
     if (session_.Dialog().Visible()) session_.Dialog().CancelButton->UserClick();
+    const int length = static_cast<int>(shownText.size()) - BracketOverhead(shownText);
+    const MoveClass& moved = Rom().Moves[static_cast<std::size_t>(std::max(row, 0))];
+    // The text carried into an empty place that holds it is written there with the pointer:
+    // its game bytes and terminator.
+    const bool carried = written && moved.descOffset != offsetBefore && !shownText.empty() &&
+                         moved.description == shownText;
+    if (carried) allowed.push_back({moved.descOffset, moved.descOffset + length + 1});
     ExpectChangesWithin(written ? allowed : Ranges{});
     if (!written) return;
-    // What the window shows of the description now is what a fresh open shows, or the text
-    // carried into an empty place that holds it.
+    // What the window shows of the description now is what a fresh open shows: the text
+    // carried is in the file, not only in the field.
     const ShownMove now = Capture(Main());
     const ShownMove fresh = ShownAfterReopen(path_, row);
     EXPECT_EQ(now.descPointer, fresh.descPointer) << Where();
-    const int room = Rom().Moves[static_cast<std::size_t>(row)].room;
-    const int length = static_cast<int>(shownText.size()) - BracketOverhead(shownText);
-    if (fresh.description.empty() && length <= room) {
-      EXPECT_EQ(now.description, shownText) << Where();
-      EXPECT_EQ(now.charsLeft, std::to_string(room - length) + " ") << Where();
-    } else {
-      EXPECT_EQ(now.description, fresh.description) << Where();
-      EXPECT_EQ(now.charsLeft, fresh.charsLeft) << Where();
-    }
+    EXPECT_EQ(now.description, fresh.description) << Where();
+    EXPECT_EQ(now.charsLeft, fresh.charsLeft) << Where();
   }
 
   void Macro() {
