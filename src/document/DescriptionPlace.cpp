@@ -2,7 +2,9 @@
 
 #include "image/FreeSpace.h"
 #include "image/ImageLayout.h"
+#include "image/ImageLoading.h"
 #include "image/OwnedBytes.h"
+#include "text/TokenString.h"
 
 namespace brastel {
 
@@ -24,6 +26,26 @@ DescriptionPlace DescriptionPlaceAt(const DescriptionGround& ground, int i, std:
   return LiesInFreeSpace(ground.image.RomIn, ground.game, ByteRange{offset, offset + 1})
              ? DescriptionPlace::FreeSpace
              : DescriptionPlace::OtherBytes;
+}
+
+bool HoldsText(const DescriptionGround& ground, std::uint32_t offset, std::string_view text) {
+  const int length = static_cast<int>(text.size()) - BracketOverhead(text);
+  const std::vector<std::uint8_t> bytes = EncodeGameString(text, length);
+  if (offset + bytes.size() > static_cast<std::uint64_t>(ground.fileSize)) return false;
+  std::vector<std::uint8_t> there(bytes.size());
+  if (ground.image.RomIn.ReadAt(offset, there.data(), there.size()) != there.size() ||
+      there != bytes) {
+    return false;
+  }
+  // The room measured there must be the text's alone: 0xFF bytes after the terminator would
+  // be given to the move as room, and a longer text saved later would change them.
+  return DescriptionRoom(ground.image.RomIn, offset) == length;
+}
+
+bool WritesOverOtherBytes(const DescriptionGround& ground, int i, std::uint32_t offset,
+                          const std::string* text) {
+  if (DescriptionPlaceAt(ground, i, offset) != DescriptionPlace::OtherBytes) return false;
+  return text == nullptr || !HoldsText(ground, offset, *text);
 }
 
 }  // namespace brastel

@@ -3,6 +3,8 @@
 // pointer dialog, a repoint and an import judge an offset alike.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "image/ByteRange.h"
@@ -35,4 +37,13 @@ struct DescriptionGround {
 
 // What kind of place offset is for move i's description.
 DescriptionPlace DescriptionPlaceAt(const DescriptionGround& ground, int i, std::uint32_t offset);
+// The bytes at offset are already text and its terminator, as a description of text is
+// written there (an old export's text still at its old place), and the room there is the
+// text's: pointing there and writing text changes none of them.
+bool HoldsText(const DescriptionGround& ground, std::uint32_t offset, std::string_view text);
+// Putting a move's description showing text at offset goes over bytes that are not free space
+// and that it would change: only with the user's leave. nullptr: the text is not known, and
+// only the place counts.
+bool WritesOverOtherBytes(const DescriptionGround& ground, int i, std::uint32_t offset,
+                          const std::string* text);
 }  // namespace brastel

@@ -168,6 +168,9 @@ void ImageDocument::PrepareBefore(WritePlan& plan) {
       last = OverADescription(image_.Moves, write) ? std::max(last, textEnd) : textEnd;
       write.after.resize(last);
       write.before.resize(last);
+      // Its text and terminator already there (an old export's text at its old place): the
+      // write changes nothing, and goes over nothing.
+      if (write.after == write.before) continue;
     }
     kept.push_back(std::move(write));
   }
@@ -333,8 +336,13 @@ bool ImageDocument::CarriesTo(std::uint32_t offset, const std::string& text) {
   return there.text.empty() && length <= there.room;
 }
 
+bool ImageDocument::WritesOverOtherBytes(int i, std::uint32_t offset, const std::string* text) {
+  if (!IsOpen()) return false;
+  return brastel::WritesOverOtherBytes(Ground(), i, offset, text);
+}
+
 WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite,
-                                    const std::string* carried) {
+                                    const std::string* shown) {
   if (!IsOpen() || i < 0 || i >= kMoveCount) return Execute({});
   switch (PlaceOf(i, offset)) {
     case DescriptionPlace::PastEnd:
@@ -345,18 +353,19 @@ WriteOutcome ImageDocument::Repoint(int i, std::uint32_t offset, bool overwrite,
     case DescriptionPlace::GameTables:
       return Refuse(WriteRule::GameTables);
     case DescriptionPlace::OtherBytes:
-      if (!overwrite) return Refuse(WriteRule::OtherBytes);
+      if (!overwrite && WritesOverOtherBytes(i, offset, shown))
+        return Refuse(WriteRule::OtherBytes);
       break;
     default:
       break;
   }
   WritePlan plan;
   Add(plan, WritePart::Pointer, i, EncodePointer(image_.Offsets, i, offset));
-  if (carried != nullptr && CarriesTo(offset, *carried)) {
+  if (shown != nullptr && CarriesTo(offset, *shown)) {
     MoveClass moved = image_.Moves[static_cast<std::size_t>(i)];
     moved.descOffset = static_cast<std::int32_t>(offset);
     moved.room = ReadDescription(image_.RomIn, offset).room;
-    moved.description = *carried;
+    moved.description = *shown;
     Add(plan, WritePart::Description, i, EncodeDescription(moved, identity_.size));
   }
   UndoEntry entry;

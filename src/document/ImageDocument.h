@@ -105,15 +105,20 @@ class ImageDocument {
   WriteOutcome SaveMove(int i, const MoveEdit& edit);
   // Points move i's description at offset and reads it and its room from there. Refused inside
   // the header or the game's tables, and over other bytes unless overwrite is given (the user
-  // agreed to it). A carried text (the one the window shows) is written at offset in the same
-  // transaction, and undone with the pointer, when the place holds no text and has room for
-  // it: the game never points at an empty place the text was meant for. Elsewhere (another
-  // move's description: the two share it) the place's own text stays and carried is not used.
+  // agreed to it) or they already hold shown and its terminator. shown, the text the window
+  // shows, is written at offset in the same transaction, and undone with the pointer, when the
+  // place holds no text and has room for it: the game never points at an empty place the text
+  // was meant for. Elsewhere (another move's description: the two share it) the place's own
+  // text stays.
   WriteOutcome Repoint(int i, std::uint32_t offset, bool overwrite = false,
-                       const std::string* carried = nullptr);
+                       const std::string* shown = nullptr);
   // Whether Repoint(i, offset, …, &text) would write text at offset: the place holds no text
   // and has room for it.
   bool CarriesTo(std::uint32_t offset, const std::string& text);
+  // Whether move i's description showing text (nullptr: not known) at offset would go over
+  // bytes that are not free space and that it changes: the rule import, the pointer dialog
+  // and Repoint share.
+  bool WritesOverOtherBytes(int i, std::uint32_t offset, const std::string* text);
   // Rewrites every name slot in the given case.
   WriteOutcome RenameAll(NameCase mode);
   // Checks every row of the table first; then, in one transaction, repoints the moves whose

@@ -227,6 +227,13 @@ class Planner {
           *offset == image_.Moves[static_cast<std::size_t>(i)].descOffset) {
         continue;
       }
+      // The row's text still at the place it names (a table exported before a repoint) is
+      // this image's, whatever the place is now.
+      const std::optional<std::string>& description = row.Cell(MoveColumn::Description);
+      if (description && HoldsText(ground_, static_cast<std::uint32_t>(*offset),
+                                   Utf8ToWindows1252(*description))) {
+        continue;
+      }
       switch (DescriptionPlaceAt(ground_, i, static_cast<std::uint32_t>(*offset))) {
         case DescriptionPlace::OwnDescription:
         case DescriptionPlace::DescriptionStart:
@@ -354,6 +361,18 @@ class Planner {
     const std::optional<std::string>& description = row.Cell(MoveColumn::Description);
     const std::string* edited = repointed ? (description ? &*description : nullptr)
                                           : Edited(row, i, name, MoveColumn::Description);
+    if (repointed && !overwrite_) {
+      // Judged with the text the row gives the move: bytes that already hold it (the old
+      // place of a table exported before a repoint) are not written over.
+      const std::string text = edited != nullptr
+                                   ? GameText(name, MoveColumn::Description, *edited,
+                                              kMaxDescriptionRoom, ImportRule::DescriptionTooLong)
+                                   : std::string();
+      if (WritesOverOtherBytes(ground_, i, static_cast<std::uint32_t>(move.descOffset),
+                               edited != nullptr ? &text : nullptr)) {
+        name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionOverData);
+      }
+    }
     if (edited != nullptr) {
       // A text longer than its room goes to free space, where asked and where the table left
       // the place to the import.
@@ -393,8 +412,8 @@ class Planner {
   }
 
   // A description never goes into the header or the game's tables, and over bytes that are
-  // not free space only when the user said so: a decimal offset typed as the window's
-  // hexadecimal one lands in such places.
+  // not free space only when the user said so (ApplyRow): a decimal offset typed as the
+  // window's hexadecimal one lands in such places.
   void CheckPlace(const RowName& name, int i, std::uint32_t offset) {
     switch (DescriptionPlaceAt(ground_, i, offset)) {
       case DescriptionPlace::PastEnd:
@@ -405,10 +424,8 @@ class Planner {
         name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionInHeader);
       case DescriptionPlace::GameTables:
         name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionInTables);
-      case DescriptionPlace::OtherBytes:
-        if (!overwrite_) name.Refuse(MoveColumn::DescOffset, ImportRule::DescriptionOverData);
-        return;
       default:
+        // Other bytes are judged once the row's text is known (ApplyRow).
         return;
     }
   }

@@ -157,7 +157,10 @@ void TDescPointerForm::OKButtonClick() {
     ShowAttention(*refusal);
     return;
   }
-  const bool overwrite = place == DescriptionPlace::OtherBytes;
+  // Bytes that already hold the text shown and its terminator (its old place, after a
+  // repoint) are not written over: OK asks only where the move's text would change bytes.
+  const std::string shown = ShownDescription ? ShownDescription() : std::string();
+  const bool overwrite = document.WritesOverOtherBytes(MoveIndex, offset, &shown);
   if (overwrite) {
     // What a description there may be written over: its room and terminator.
     const int bytes = document.DescriptionRoomAt(offset) + 1;
@@ -174,7 +177,10 @@ void TDescPointerForm::OKButtonClick() {
   const std::int32_t previousOffset =
       document.Moves()[static_cast<std::size_t>(MoveIndex)].descOffset;
   const std::string* carried = CarriedDescription ? CarriedDescription() : nullptr;
-  const auto repoint = [&] { return document.Repoint(MoveIndex, offset, overwrite, carried); };
+  const std::string* text = carried != nullptr                      ? carried
+                            : place == DescriptionPlace::OtherBytes ? &shown
+                                                                    : nullptr;
+  const auto repoint = [&] { return document.Repoint(MoveIndex, offset, overwrite, text); };
   const WriteOutcome outcome = RunWrite ? RunWrite(repoint) : repoint();
   // A pointer that did not land may still hold some of the new bytes; the description is shown
   // from wherever the file now points, and left alone (with any unsaved edit in it) when the

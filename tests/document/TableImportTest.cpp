@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
 #include "TableTestSupport.h"
@@ -438,6 +439,66 @@ TEST(TableImportTest, FindFreeSpaceLeavesAPlaceTheTableGivesAndRefusesWhenNoneIs
   EXPECT_FALSE(rom.Written());
 }
 
+// A table exported before some moves were repointed names their old places, which still hold
+// exactly their texts: importing it points them back and writes over nothing, however many
+// moves it repoints; an old place whose text has changed since is other data.
+TEST(ImportAfterRepoint, AnOldExportPointsBackAtTextsStillInPlace) {
+  const SupportedGame& game = *FindSupportedGame("BPEE", 0);
+  struct Case {
+    const char* what;
+    bool changeOldText;
+    std::optional<ImportRule> refusal;
+  };
+  const Case cases[] = {
+      {"texts still in place", false, std::nullopt},
+      {"a text changed at its old place", true, ImportRule::DescriptionOverData},
+  };
+  for (const Case& c : cases) {
+    OpenImage rom(MakeGameLikeImage(game));
+    const std::string exported = rom.ExportCsvText();
+    const MoveTable moves = rom.document.Moves();
+    // Six moves, one more than marks a descOffset column as another image's.
+    std::uint32_t place = kFreeSpace + 0x20;
+    for (int i = 1; i <= 6; ++i) {
+      const std::string shown = moves[static_cast<std::size_t>(i)].description;
+      ASSERT_EQ(rom.document.Repoint(i, place, false, &shown), WriteOutcome::Written) << i;
+      place += 0x80;
+    }
+    const Bytes repointed = rom.Now();
+    if (c.changeOldText) {
+      // Another move's edit went into move 3's old bytes (its first byte, 1 → 2 as text).
+      const auto at = static_cast<std::size_t>(moves[3].descOffset);
+      Bytes bytes = repointed;
+      bytes[at] = static_cast<std::uint8_t>(bytes[at] == 0xA1 ? 0xA2 : 0xA1);
+      rom.files.Write(OpenImage::kPath, at, {bytes[at]});
+      rom.document.Reload();
+    }
+    const ImportOutcome outcome = rom.Import(exported);
+    if (c.refusal) {
+      ASSERT_TRUE(outcome.refusal) << c.what;
+      EXPECT_EQ(outcome.refusal->rule, *c.refusal) << c.what;
+      EXPECT_EQ(outcome.refusal->index, 3) << c.what;
+      continue;
+    }
+    ASSERT_FALSE(outcome.refusal) << c.what << ": " << Why(outcome);
+    ASSERT_EQ(outcome.write, WriteOutcome::Written) << c.what;
+    EXPECT_EQ(outcome.MovesChanged(), 6);
+    for (int i = 1; i <= 6; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      EXPECT_EQ(rom.document.Moves()[k].descOffset, moves[k].descOffset) << i;
+      EXPECT_EQ(rom.document.Moves()[k].description, moves[k].description) << i;
+    }
+    // Only the six pointers changed: the texts in free space stay, unused.
+    const Bytes& now = rom.Now();
+    for (std::size_t at = 0; at < now.size(); ++at) {
+      const bool pointer = at >= game.offsets.DescPointersOffset + kPointerSize &&
+                           at < game.offsets.DescPointersOffset + kPointerSize * 7;
+      if (!pointer) {
+        ASSERT_EQ(now[at], repointed[at]) << std::hex << at;
+      }
+    }
+  }
+}
 }  // namespace
 }  // namespace testing
 }  // namespace brastel
