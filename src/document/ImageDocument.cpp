@@ -38,6 +38,20 @@ bool OverADescription(const MoveTable& moves, const PlannedWrite& write) {
   });
 }
 
+// Whether the write (a text and its terminator, and the room's 0xFF where they change a byte)
+// reaches into the description span of a move whose description starts elsewhere, as import
+// judges it: that move's text, or the room it has, would change. Moves that start where the
+// write starts share its text, and change with it.
+bool OverAnotherDescription(const MoveTable& moves, const PlannedWrite& write) {
+  return std::any_of(moves.begin(), moves.end(), [&](const MoveClass& move) {
+    if (move.room < 0 || move.descOffset < 0 ||
+        static_cast<std::uint32_t>(move.descOffset) == write.offset) {
+      return false;
+    }
+    return Overlaps(DescriptionSpan(move), write.offset, write.End());
+  });
+}
+
 }  // namespace
 
 OpenOutcome ImageDocument::Open(const std::string& path) {
@@ -184,6 +198,9 @@ std::optional<WriteRule> ImageDocument::BrokenRule(const WritePlan& plan, bool o
     for (const ByteRange& table : tables_) {
       if (Overlaps(table, write.offset, write.End())) return WriteRule::GameTables;
     }
+    if (!overwrite && OverAnotherDescription(image_.Moves, write)) {
+      return WriteRule::OtherDescription;
+    }
     const bool overDescription = OverADescription(image_.Moves, write);
     const bool overFreeSpace = std::all_of(write.before.begin(), write.before.end(),
                                            [](std::uint8_t b) { return b == Terminator; });
@@ -288,14 +305,18 @@ WriteOutcome ImageDocument::Commit(WritePlan plan, bool overwrite, UndoEntry ent
 
 // --- the operations -------------------------------------------------------------------
 
-WriteOutcome ImageDocument::SaveMove(int i, const MoveClass& edited, const ContestClass* effect) {
-  return SaveMove(i, [&](std::optional<ContestClass>& edit) {
-    if (effect != nullptr) edit = *effect;
-    return edited;
-  });
+WriteOutcome ImageDocument::SaveMove(int i, const MoveClass& edited, const ContestClass* effect,
+                                     bool overwrite) {
+  return SaveMove(
+      i,
+      [&](std::optional<ContestClass>& edit) {
+        if (effect != nullptr) edit = *effect;
+        return edited;
+      },
+      overwrite);
 }
 
-WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
+WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit, bool overwrite) {
   if (!IsOpen() || i < 0 || i >= kMoveCount) return Execute({});
   std::optional<ContestClass> effect;
   const MoveClass edited = edit(effect);
@@ -325,12 +346,14 @@ WriteOutcome ImageDocument::SaveMove(int i, const MoveEdit& edit) {
   UndoEntry entry;
   entry.kind = UndoKind::Save;
   entry.moveName = edited.name;
-  return Commit(std::move(plan), false, std::move(entry));
+  return Commit(std::move(plan), overwrite, std::move(entry));
 }
 
 bool ImageDocument::CarriesTo(std::uint32_t offset, const std::string& text) {
   if (!IsOpen()) return false;
   const DescriptionThere there = ReadDescription(image_.RomIn, offset);
+  // Into another move's room the text would take bytes that move's own text may grow into.
+  if (MoveUsingOffset(offset, -1) >= 0 && !text.empty()) return false;
   // A text longer than the room there could only be written cut short.
   const int length = static_cast<int>(text.size()) - BracketOverhead(text);
   return there.text.empty() && length <= there.room;

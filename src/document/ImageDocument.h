@@ -98,11 +98,15 @@ class ImageDocument {
   // differ from the stored ones, and, for a game with contest tables, its contest bytes and,
   // when given and edited.contestEffect is one of the 48, the appeal or jam of that effect that
   // differs from the stored one.
-  WriteOutcome SaveMove(int i, const MoveClass& edited, const ContestClass* effect);
+  // The description goes over another move's (one that starts inside its room, or whose room
+  // it runs into), as over bytes that are not free space, only when overwrite is given (the
+  // user agreed to it): otherwise refused with OtherDescription, as import refuses it.
+  WriteOutcome SaveMove(int i, const MoveClass& edited, const ContestClass* effect,
+                        bool overwrite = false);
   // The same, with the record built by edit first: when edit throws, nothing is written and
   // the exception goes on to the caller.
   using MoveEdit = std::function<MoveClass(std::optional<ContestClass>& effect)>;
-  WriteOutcome SaveMove(int i, const MoveEdit& edit);
+  WriteOutcome SaveMove(int i, const MoveEdit& edit, bool overwrite = false);
   // Points move i's description at offset and reads it and its room from there. Refused inside
   // the header or the game's tables, and over other bytes unless overwrite is given (the user
   // agreed to it) or they already hold shown and its terminator. shown, the text the window

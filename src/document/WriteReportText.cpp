@@ -124,6 +124,7 @@ std::optional<std::string> WriteReportText(const WriteReport& report, const Move
         case WriteRule::GameTables:
           return PlaceRefusalText(DescriptionPlace::GameTables, language);
         case WriteRule::OtherBytes:
+        case WriteRule::OtherDescription:
           return InterfaceText(TextId::PlaceOtherBytes, language);
         case WriteRule::TargetPastEnd:
           return PlaceRefusalText(DescriptionPlace::PastEnd, language);

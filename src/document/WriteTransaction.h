@@ -48,6 +48,9 @@ enum class WriteRule {
   Header,         // a description inside the cartridge header
   GameTables,     // a description inside the game's own tables
   OtherBytes,     // a description over bytes that are not free, without the user's leave
+  // A description changing bytes of another move's description (its text, terminator or room)
+  // that does not start where it starts, without the user's leave.
+  OtherDescription,
   TargetPastEnd,  // a pointer to no byte of the file
 };
 

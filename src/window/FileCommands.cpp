@@ -1,6 +1,7 @@
 // Opening, saving and closing an image, the write of a move with its backup question, and
 // the list of recent images.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -140,16 +141,37 @@ bool TMainForm::SaveShownMove() {
   const int c = SelectedContestEffect();
   const bool effectChanged =
       effect && *effect != document.ContestEffects()[static_cast<std::size_t>(c)];
-  const WriteOutcome outcome = WriteAskingForBackup([&] {
-    return document.SaveMove(
-        idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); });
-  });
+  const auto save = [&](bool overwrite) {
+    return WriteAskingForBackup([&] {
+      return document.SaveMove(
+          idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); },
+          overwrite);
+    });
+  };
+  WriteOutcome outcome = save(false);
+  // Over another move's text, Save asks as the pointer dialog asks before writing over bytes
+  // that are not free space, No by default: import refuses the same write.
+  if (outcome == WriteOutcome::Refused &&
+      document.LastWrite().rule == WriteRule::OtherDescription) {
+    if (!AskToWriteOverOtherText(idx)) return false;
+    outcome = save(true);
+  }
   ShowWriteOutcome(outcome);
   // Nothing written: the fields keep the user's edits.
   if (WroteNothing(outcome)) return false;
   if (effectChanged && outcome == WriteOutcome::Written) NoteSharedEffectChanged(c);
   UpdateMoveListBox();
   return outcome == WriteOutcome::Written;
+}
+
+bool TMainForm::AskToWriteOverOtherText(int i) {
+  // The bytes the description takes: its room and terminator, as the pointer dialog counts.
+  const int bytes = std::max(state_.Document.Moves()[static_cast<std::size_t>(i)].room, 0) + 1;
+  const std::string question = bytes == 1
+                                   ? Text(TextId::OverwriteQuestionOne)
+                                   : Text(TextId::OverwriteQuestion, {std::to_string(bytes)});
+  return App().MessageBox(question, Text(TextId::WarningCaption), forms::MessageButtons::YesNo,
+                          1) == forms::MessageAnswer::Yes;
 }
 
 void TMainForm::Close1Click() {

@@ -260,6 +260,8 @@ class TMainForm : public forms::Form {
   // carried along, to be saved there; elsewhere the description there is shown, so its edits
   // are left as LeaveDescription says.
   bool BeforeRepointTo(std::uint32_t offset);
+  // Asks whether move i's description may be saved over another move's text (No by default).
+  bool AskToWriteOverOtherText(int i);
   // The text BeforeRepointTo chose to carry to the new place; nullptr when none.
   const std::string* CarriedDescription() const;
   // The description may have moved: shows it, or the text carried along.

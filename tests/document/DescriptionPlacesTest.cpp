@@ -160,6 +160,10 @@ TEST_F(DescriptionPlacesTest, ARepointCarriesTheTextShownIntoAnEmptyPlace) {
     EXPECT_EQ(*files.Find("rom.gba"), before) << std::hex << c.offset;
     EXPECT_EQ(document.Moves()[1].description, "DESC2");
   }
+  // Inside the room of a text carried before, another would take the bytes that one may grow
+  // into: it is not carried.
+  ASSERT_EQ(document.Repoint(1, kFree + 0x10, false, &shown), WriteOutcome::Written);
+  EXPECT_FALSE(document.CarriesTo(kFree + 0x30, shown));
 }
 
 // French Emerald has no map of its free space: only a run of 16 KiB of 0xFF is taken for free.

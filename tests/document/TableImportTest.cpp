@@ -499,6 +499,49 @@ TEST(ImportAfterRepoint, AnOldExportPointsBackAtTextsStillInPlace) {
     }
   }
 }
+
+// Move 1's description starts inside move 0's room. Saving move 0 with another text needs
+// leave, as import refuses the same change; move 2's, apart from both, needs none.
+TEST(OverlappingDescriptions, SaveAndImportRefuseAWriteOverAnotherMovesText) {
+  const SupportedGame& game = *FindSupportedGame("BPEE", 0);
+  Bytes bytes = MakeStandardImage(game);
+  // Move 1 points at 0x700002: the "SC1" of move 0's "DESC1".
+  const std::uint32_t pointer = game.offsets.DescPointersOffset + kPointerSize;
+  bytes[pointer] = 0x02;
+  bytes[pointer + 1] = 0x00;
+  bytes[pointer + 2] = 0x70;
+  struct Case {
+    int move;
+    const char* text;
+    bool overMove1;
+  };
+  const Case cases[] = {
+      {0, "DXSC1", true},  // the text and terminator written reach over move 1's start
+      {0, "DEXC1", true},  // 0x700002 is move 1's first byte
+      {0, "DES", true},    // shorter: 0x700003 becomes the terminator
+      {2, "DESC9", false},
+  };
+  for (const Case& c : cases) {
+    OpenImage rom(bytes);
+    ASSERT_FALSE(rom.document.IsReadOnly());
+    ASSERT_EQ(rom.document.Moves()[1].descOffset, 0x700002);
+    MoveClass edited = rom.document.Moves()[static_cast<std::size_t>(c.move)];
+    edited.description = c.text;
+    CsvTable table = CsvTable::Parse(rom.ExportCsvText());
+    table.Cell(c.move, "description") = c.text;
+    const ImportOutcome imported = rom.Import(table.Text(), ImportMode::DryRun);
+    EXPECT_EQ(imported.refusal.has_value(), c.overMove1) << c.text << ": " << Why(imported);
+    if (c.overMove1) {
+      EXPECT_EQ(rom.document.SaveMove(c.move, edited, nullptr), WriteOutcome::Refused) << c.text;
+      EXPECT_EQ(rom.document.LastWrite().rule, WriteRule::OtherDescription) << c.text;
+      EXPECT_TRUE(rom.Now() == rom.before) << c.text;
+    }
+    // With leave (the window's Yes) the text is written.
+    EXPECT_EQ(rom.document.SaveMove(c.move, edited, nullptr, c.overMove1), WriteOutcome::Written)
+        << c.text;
+    EXPECT_EQ(rom.document.Moves()[static_cast<std::size_t>(c.move)].description, c.text);
+  }
+}
 }  // namespace
 }  // namespace testing
 }  // namespace brastel

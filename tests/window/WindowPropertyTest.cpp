@@ -259,13 +259,21 @@ class PropertyRun {
     const MoveTexts edited{before.name != move.name, before.description != move.description};
     const Ranges allowed =
         SaveRanges(Rom(), row, selected, static_cast<std::int64_t>(case_.size), edited);
+    // The answer, should Save ask before writing over another move's text.
+    const bool agree = Below(2) == 0;
+    session_.port.answers.push_back(agree ? forms::MessageAnswer::Yes : forms::MessageAnswer::No);
     if (Below(2) == 0) {
       Main().Save1->UserClick();
     } else {
       Main().UserShortcut(Main().Save1->shortcut);
     }
+    session_.port.answers.clear();
     CheckMessages();
     ASSERT_FALSE(Shown(TextId::CouldNotSave)) << Where();
+    if (OverwriteAsked() && !agree) {
+      ExpectChangesWithin({});
+      return;
+    }
     // A description edited where a hostile pointer leads into the header or the tables.
     if (ConversionErrorShown() || Shown(TextId::PlaceHeader) || Shown(TextId::PlaceGameTables)) {
       ExpectChangesWithin({});
