@@ -103,7 +103,10 @@ void TDescPointerForm::DescPointerEditChange() {
   const DescriptionPlace place = document.PlaceOf(MoveIndex, offset);
   if (const std::optional<std::string> refusal = PlaceRefusalText(place, state_.Language)) {
     text = *refusal;
-  } else if (place == DescriptionPlace::OtherBytes) {
+  } else if (place == DescriptionPlace::OtherBytes &&
+             document.WritesOverOtherBytes(MoveIndex, offset,
+                                           ShownDescription ? &ShownDescription() : nullptr)) {
+    // Bytes that already hold the text shown are told by their room, as OK takes them.
     text = Text(TextId::PlaceOtherBytes);
   } else {
     text = Text(TextId::RoomAtOffset,
