@@ -146,8 +146,10 @@ const std::vector<OneCell>& OneCellEdits() {
       {"a contest type and its name", 44,
        [](CsvTable& t) {
          const bool cute = t.Cell(44, "contestType") == "2";
-         t.Cell(44, "contestType") = cute ? "3" : "2";
-         t.Cell(44, "contestTypeName") = cute ? "Smart" : "Cute";
+         // New strings moved in, as above: GCC 12 at -O3 takes assigning a literal for an
+         // overlapping copy.
+         t.Cell(44, "contestType") = std::string(cute ? "3" : "2");
+         t.Cell(44, "contestTypeName") = std::string(cute ? "Smart" : "Cute");
        },
        [](const MoveClass& b, const MoveClass& m) {
          EXPECT_EQ(m.contestType, b.contestType == 2 ? 3 : 2);
