@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/OffsetText.h"
 #include "text/TextUtilities.h"
 
 namespace brastel {
@@ -9,7 +10,7 @@ namespace brastel {
 namespace {
 
 std::string Hex(std::uint64_t offset) {
-  return "0x" + (offset == 0 ? std::string("0") : ToHex(static_cast<std::uint32_t>(offset)));
+  return OffsetText(static_cast<std::uint32_t>(offset));
 }
 
 // A word of the code as it stands: an address in the console's memory, all eight digits.

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "text/TextUtilities.h"
+#include "document/OffsetText.h"
 #include "text/Windows1252.h"
 #include "vocabulary/GameVocabulary.h"
 
@@ -185,10 +185,7 @@ std::string ExportCell(const GameImage& image, int i, MoveColumn column) {
     case MoveColumn::Index:
       return std::to_string(i);
     case MoveColumn::DescOffset:
-      // In hexadecimal, as the pointer field and every message show an offset, with the 0x
-      // that keeps a spreadsheet from reading it as a decimal number.
-      return "0x" + (move.descOffset == 0 ? std::string("0")
-                                          : ToHex(static_cast<std::uint32_t>(move.descOffset)));
+      return OffsetText(static_cast<std::uint32_t>(move.descOffset));
     case MoveColumn::Name:
     case MoveColumn::Effect:
     case MoveColumn::Power:
