@@ -22,21 +22,13 @@ namespace brastel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uintmax_t kLimit = kMaxTableFileMiB << 20;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    names.push_back(PathString(entry.path().filename()));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A table of move 33's power, filled up to size bytes with white space.
 Bytes PaddedTable(std::uintmax_t size) {

@@ -18,19 +18,12 @@ namespace brastel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::ReadBytes;
 using testing::ReadOnlyFile;
 using testing::TempDir;
 using testing::WriteBytes;
 using Bytes = std::vector<std::uint8_t>;
-
-std::vector<std::string> NamesIn(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path())) {
-    names.push_back(PathString(entry.path().filename()));
-  }
-  return names;
-}
 
 // Names users give their images: spaces, the accented letters of the French releases,
 // another script altogether.
@@ -42,7 +35,7 @@ TEST_P(DiskFileNameTest, TheFileOfThatVeryNameOpensReadsAndWrites) {
   const std::string path = dir.File(name);
   WriteBytes(path, {0x01, 0x02, 0x03, 0x04});
   // Exactly that name on disk, not a conversion of its bytes that only Brastel would find.
-  EXPECT_EQ(NamesIn(dir), std::vector<std::string>{name});
+  EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{name});
 
   const std::unique_ptr<ByteSource> file = DiskFiles().Open(path, FileAccess::ReadWrite);
   ASSERT_NE(file, nullptr);
@@ -131,7 +124,7 @@ TEST(DiskFilesTest, WhatIsNoRegularFileNeitherOpensNorIsIdentified) {
     EXPECT_FALSE(DiskFiles().Identify(path).has_value()) << path;
   }
   // Opening for writing never creates the file.
-  EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"folder.gba"});
+  EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"folder.gba"});
 }
 
 TEST(DiskFilesTest, AReadOnlyFileOpensForReadingOnly) {

@@ -21,18 +21,11 @@ namespace brastel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 using Bytes = std::vector<std::uint8_t>;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    names.push_back(PathString(entry.path().filename()));
-  }
-  return names;
-}
 
 // Files may grow no larger than limit bytes while it lives, as on a disk that fills up: a
 // write past it fails with EFBIG (the signal that would end the process is ignored), and that

@@ -14,19 +14,12 @@ namespace brastel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::ReadBytes;
 using testing::ReadOnlyFile;
 using testing::TempDir;
 using testing::WriteBytes;
 using Bytes = std::vector<std::uint8_t>;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    names.push_back(PathString(entry.path().filename()));
-  }
-  return names;
-}
 
 std::string Text(const Bytes& bytes) {
   return std::string(bytes.begin(), bytes.end());

@@ -46,5 +46,7 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 // Overwrites bytes of an existing file in place.
 void Poke(const std::string& path, std::uint32_t offset, const std::vector<std::uint8_t>& bytes);
+// The names in a folder, sorted: the order the system lists them in is its own.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 }  // namespace brastel::testing
