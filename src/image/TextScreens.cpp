@@ -59,18 +59,4 @@ std::span<const TextScreen> ScreensOf(FontFamily family, MoveText text) {
   return {};
 }
 
-bool FamilyOfCode(std::string_view code, FontFamily& family) {
-  const std::string_view game = code.substr(0, 3);
-  if (game == "BPE") {
-    family = FontFamily::Emerald;
-  } else if (game == "BPR" || game == "BPG") {
-    family = FontFamily::FireRedLeafGreen;
-  } else if (game == "AXV" || game == "AXP") {
-    family = FontFamily::RubySapphire;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace brastel

@@ -3,7 +3,6 @@
 // No engine wraps a line: a text fits a screen only as the text itself breaks it.
 
 #include <span>
-#include <string_view>
 
 namespace brastel {
 
@@ -40,9 +39,5 @@ struct TextScreen {
 
 // The screens of family that draw text, in the order the preview shows them.
 std::span<const TextScreen> ScreensOf(FontFamily family, MoveText text);
-
-// Sets family to that of a game code (its first three characters name the game); false when
-// the code is none of the supported games.
-bool FamilyOfCode(std::string_view code, FontFamily& family);
 
 }  // namespace brastel
