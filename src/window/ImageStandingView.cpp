@@ -26,23 +26,17 @@ void TMainForm::ShowImageStanding() {
   StatusImageLabel->SetHint(standing);
   // Empty, it would still take half the bar from the path beside it.
   StatusImageLabel->SetVisible(!standing.empty());
-  if (!document.IsReadOnly()) {
-    // The two fields that only show stay read-only whatever the image.
-    for (forms::Edit* edit : {NameEdit, PowerEdit, AccuracyEdit, PriorityEdit, PPEdit,
-                              EffectAccuracyEdit, AppealEdit, JamEdit}) {
-      edit->SetReadOnly(false);
-    }
-    DescMemo->SetReadOnly(false);
-    return;
-  }
   // Tables that may be anything are shown, never written: the fields refuse typing, the
-  // choices and the commands that write are off.
-  for (forms::MenuItem* item : {Save1, Macros1, ImportMoves1}) item->SetEnabled(false);
+  // choices and the commands that write are off. The two fields that only show stay
+  // read-only whatever the image.
+  const bool readOnly = document.IsReadOnly();
   for (forms::Edit* edit : {NameEdit, PowerEdit, AccuracyEdit, PriorityEdit, PPEdit,
                             EffectAccuracyEdit, AppealEdit, JamEdit}) {
-    edit->SetReadOnly(true);
+    edit->SetReadOnly(readOnly);
   }
-  DescMemo->SetReadOnly(true);
+  DescMemo->SetReadOnly(readOnly);
+  if (!readOnly) return;
+  for (forms::MenuItem* item : {Save1, Macros1, ImportMoves1}) item->SetEnabled(false);
   for (forms::Control* control : std::initializer_list<forms::Control*>{
            TypeComboBox, EffectComboBox, TargetComboBox, ContestDescComboBox, ContestTypeComboBox,
            ContactCheckBox, ProtectCheckBox, MagicCoatCheckBox, SnatchCheckBox,
