@@ -88,10 +88,9 @@ void TPreviewForm::ShowNothing() {
   for (forms::Picture* picture : NamePictures) picture->SetVisible(false);
 }
 
-void TPreviewForm::ShowScreens(const std::vector<std::uint8_t>& bytes, MoveText text,
-                               std::span<forms::Label* const> labels,
+void TPreviewForm::ShowScreens(const GameFonts& fonts, const std::vector<std::uint8_t>& bytes,
+                               MoveText text, std::span<forms::Label* const> labels,
                                std::span<forms::Picture* const> pictures, const std::string& what) {
-  const GameFonts& fonts = *Fonts();
   const std::span<const TextScreen> screens = ScreensOf(fonts.family, text);
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const bool used = k < screens.size();
@@ -127,9 +126,9 @@ std::string TPreviewForm::ShowTexts(bool shown, const std::string& name,
   }
   const std::vector<std::uint8_t> descriptionBytes = GameBytesOf(description);
   const std::vector<std::uint8_t> nameBytes = GameBytesOf(name);
-  ShowScreens(descriptionBytes, MoveText::Description, DescScreenLabels, DescPictures,
+  ShowScreens(*fonts, descriptionBytes, MoveText::Description, DescScreenLabels, DescPictures,
               PreviewText(PreviewTextId::PreviewOfDescription, language));
-  ShowScreens(nameBytes, MoveText::Name, NameScreenLabels, NamePictures,
+  ShowScreens(*fonts, nameBytes, MoveText::Name, NameScreenLabels, NamePictures,
               PreviewText(PreviewTextId::PreviewOfName, language));
 
   std::string descriptionWarning;

@@ -48,7 +48,7 @@ class TPreviewForm : public forms::Form {
  private:
   // The fonts of the open image, read on first use after opening; nullptr when it has none.
   const GameFonts* Fonts();
-  void ShowScreens(const std::vector<std::uint8_t>& bytes, MoveText text,
+  void ShowScreens(const GameFonts& fonts, const std::vector<std::uint8_t>& bytes, MoveText text,
                    std::span<forms::Label* const> labels, std::span<forms::Picture* const> pictures,
                    const std::string& what);
   void ShowNothing();
