@@ -532,10 +532,17 @@ int Run(int argc, char** argv) {
   if (args.size() > 1 && !args[1].starts_with('-') &&
       std::find(commands.begin(), commands.end(), args[1]) == commands.end()) {
     const std::optional<std::string_view> meant = brastel::NearestWord(args[1], commands);
-    return Fail(kExitUsage, "Unknown command " + args[1] +
-                                (meant ? "; did you mean " + std::string(*meant) + "?"
-                                       : "; the commands are dump, export, import, diff and "
-                                         "test-image (brastel-tables --help tells more)."));
+    if (meant)
+      return Fail(kExitUsage,
+                  "Unknown command " + args[1] + "; did you mean " + std::string(*meant) + "?");
+    // Listed from the commands themselves, so that a new one is never left out.
+    std::string listed;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      if (i > 0) listed += i + 1 == commands.size() ? " and " : ", ";
+      listed += commands[i];
+    }
+    return Fail(kExitUsage, "Unknown command " + args[1] + "; the commands are " + listed +
+                                " (brastel-tables --help tells more).");
   }
 
   try {

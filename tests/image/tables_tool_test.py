@@ -434,7 +434,7 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
             (["imprt", emerald, table_path], "Unknown command imprt; did you mean import?"),
             (["exprot", emerald], "Unknown command exprot; did you mean export?"),
             (["frobnicate", emerald], "Unknown command frobnicate; the commands are dump, export,"
-                                      " import, diff and test-image"),
+                                      " import, diff, check and test-image"),
             (["import", table_path, emerald],
              "The image comes first: brastel-tables import IMAGE TABLE")]:
         result = run(*words)
