@@ -91,6 +91,9 @@ TEST(HelpAndNumberKeysTest, TheHelpWindowScrollsFromTheKeyboardAndEscapeClosesIt
   EXPECT_EQ(QApplication::focusWidget(), browser.data()) << "the keys work without a click";
   // Short enough that the page takes several screens.
   browser->resize(400, 200);
+  // The page is laid out a part at a time while the program is idle; a moment after it shows,
+  // all of it is: only then does the scroll bar know where the end is.
+  browser->document()->size();
   OffscreenEditor::Settle();
   QScrollBar* bar = browser->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 2 * bar->pageStep());
