@@ -2,17 +2,22 @@
 // open: a clear message or the unsupported-image path, never a crash or a hang, and no save
 // that grows a file.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <system_error>
+#include <thread>
 
 #include "../image/TempFile.h"
 #include "WindowTestSupport.h"
+#include "image/FilePath.h"
 #include "image/ImageLayout.h"
+#include "testing/OtherProgramFiles.h"
 #include "testing/StandardTestImage.h"
 #include "text/TextUtilities.h"
 #include "vocabulary/InterfaceText.h"
@@ -73,54 +78,65 @@ TEST_P(UnreadableFileTest, OpeningTakesTheUnsupportedImagePathAndLeavesNoImageOp
   EXPECT_TRUE(session.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, UnreadableFileTest,
-    ::testing::Values(
-        UnreadableCase{"Directory",
-                       [](const TempDir& dir) {
-                         fs::create_directory(dir.File("folder.gba"));
-                         return dir.File("folder.gba");
-                       }},
-        UnreadableCase{"Missing", [](const TempDir& dir) { return dir.File("missing.gba"); }},
-        UnreadableCase{"DanglingLink",
-                       [](const TempDir& dir) {
-                         fs::create_symlink(dir.File("nowhere.gba"), dir.File("link.gba"));
-                         return dir.File("link.gba");
-                       }},
-        UnreadableCase{"LinkLoop",
-                       [](const TempDir& dir) {
-                         // Fails to open even for root, unlike a file without read rights.
-                         fs::create_symlink(dir.File("b.gba"), dir.File("a.gba"));
-                         fs::create_symlink(dir.File("a.gba"), dir.File("b.gba"));
-                         return dir.File("a.gba");
-                       }},
-        UnreadableCase{"BelowARegularFile",
-                       [](const TempDir& dir) {
-                         WriteBytes(dir.File("plain"), Bytes(16, 0));
-                         return dir.File("plain") + "/image.gba";
-                       }},
-        UnreadableCase{"Empty",
-                       [](const TempDir& dir) {
-                         WriteBytes(dir.File("empty.gba"), {});
-                         return dir.File("empty.gba");
-                       },
-                       true},
-        UnreadableCase{"HeaderCutShort",
-                       [](const TempDir& dir) {
-                         Bytes bytes = MakeStandardTestImage("BPEE", 0);
-                         bytes.resize(kCodeOffset + 2);
-                         WriteBytes(dir.File("short.gba"), bytes);
-                         return dir.File("short.gba");
-                       },
-                       true},
-        UnreadableCase{"Fifo",
-                       [](const TempDir& dir) {
-                         // No program ever writes into it: opening must not wait for one.
-                         EXPECT_EQ(::mkfifo(dir.File("pipe.gba").c_str(), 0600), 0);
-                         return dir.File("pipe.gba");
-                       }},
-        UnreadableCase{"CharacterDevice", [](const TempDir&) { return std::string("/dev/zero"); }}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+const UnreadableCase kUnreadableCases[] = {
+    UnreadableCase{"Directory",
+                   [](const TempDir& dir) {
+                     fs::create_directory(dir.File("folder.gba"));
+                     return dir.File("folder.gba");
+                   }},
+    UnreadableCase{"Missing", [](const TempDir& dir) { return dir.File("missing.gba"); }},
+#ifndef _WIN32
+    // Windows makes links only for those given the right, and MinGW's library makes none.
+    UnreadableCase{"DanglingLink",
+                   [](const TempDir& dir) {
+                     fs::create_symlink(dir.File("nowhere.gba"), dir.File("link.gba"));
+                     return dir.File("link.gba");
+                   }},
+    UnreadableCase{"LinkLoop",
+                   [](const TempDir& dir) {
+                     // Fails to open even for root, unlike a file without read rights.
+                     fs::create_symlink(dir.File("b.gba"), dir.File("a.gba"));
+                     fs::create_symlink(dir.File("a.gba"), dir.File("b.gba"));
+                     return dir.File("a.gba");
+                   }},
+#endif
+    UnreadableCase{"BelowARegularFile",
+                   [](const TempDir& dir) {
+                     WriteBytes(dir.File("plain"), Bytes(16, 0));
+                     return dir.File("plain") + "/image.gba";
+                   }},
+    UnreadableCase{"Empty",
+                   [](const TempDir& dir) {
+                     WriteBytes(dir.File("empty.gba"), {});
+                     return dir.File("empty.gba");
+                   },
+                   true},
+    UnreadableCase{"HeaderCutShort",
+                   [](const TempDir& dir) {
+                     Bytes bytes = MakeStandardTestImage("BPEE", 0);
+                     bytes.resize(kCodeOffset + 2);
+                     WriteBytes(dir.File("short.gba"), bytes);
+                     return dir.File("short.gba");
+                   },
+                   true},
+#ifdef _WIN32
+    // A device has a name in every folder on Windows.
+    UnreadableCase{"Device", [](const TempDir& dir) { return dir.File("NUL"); }},
+#else
+    UnreadableCase{"Fifo",
+                   [](const TempDir& dir) {
+                     // No program ever writes into it: opening must not wait for one.
+                     EXPECT_EQ(::mkfifo(dir.File("pipe.gba").c_str(), 0600), 0);
+                     return dir.File("pipe.gba");
+                   }},
+    UnreadableCase{"CharacterDevice", [](const TempDir&) { return std::string("/dev/zero"); }},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnreadableFileTest, ::testing::ValuesIn(kUnreadableCases),
+                         [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+                           return info.param.name;
+                         });
 
 // A header and nothing more: the game is known but every table lies past the end, so the image
 // is shown read-only as one cut short, and nothing can write to it.
@@ -211,24 +227,33 @@ const TableOffsets& EmeraldTables() {
 }
 
 void TruncateTo(const std::string& path, std::int64_t size) {
-  ASSERT_EQ(::truncate(path.c_str(), size), 0);
+  std::error_code error;
+  fs::resize_file(FilePath(path), static_cast<std::uintmax_t>(size), error);
+  ASSERT_FALSE(error) << error.message();
 }
 
 // Another program's write can fall within the clock tick of the one before it, which leaves
 // the modification time as it was; a real user's edits are seconds apart.
 void AfterATick() {
-  ::usleep(20'000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedUnderTheEditorTest,
     ::testing::Values(
-        ChangeCase{"Removed", [](const TempDir&, const std::string& path) { fs::remove(path); },
+        ChangeCase{"Removed",
+                   [](const TempDir&, const std::string& path) {
+                     std::error_code error;
+                     RemoveNow(FilePath(path), error);
+                     ASSERT_FALSE(error) << error.message();
+                   },
                    TextId::CouldNotSave},
         ChangeCase{"ReplacedByAFolder",
                    [](const TempDir&, const std::string& path) {
-                     fs::remove(path);
-                     fs::create_directory(path);
+                     std::error_code error;
+                     RemoveNow(FilePath(path), error);
+                     ASSERT_FALSE(error) << error.message();
+                     fs::create_directory(FilePath(path));
                    },
                    TextId::CouldNotSave},
         ChangeCase{"TruncatedToNothing",
@@ -250,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TempDir& dir, const std::string& path) {
                      const std::string other = dir.File("rebuilt.gba");
                      ASSERT_TRUE(WriteStandardTestImage(other, "BPEE", 0));
-                     fs::rename(other, path);
+                     std::error_code error;
+                     RenameOnto(FilePath(other), FilePath(path), error);
+                     ASSERT_FALSE(error) << error.message();
                    },
                    TextId::FileChangedOnDisk},
         // Another game copied over it in place: same file, same size.
@@ -258,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TempDir& dir, const std::string& path) {
                      const std::string other = dir.File("firered.gba");
                      ASSERT_TRUE(WriteStandardTestImage(other, "BPRE", 0));
-                     fs::copy_file(other, path, fs::copy_options::overwrite_existing);
+                     WriteBytes(path, ReadBytes(other));
                    },
                    TextId::FileChangedOnDisk},
         // One byte changed in place by another program: same file, same size, same game.
@@ -278,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The path was a symbolic link to the image opened; it now leads to another image.
 TEST(ChangedUnderTheEditor, ARetargetedLinkIsNotWrittenThrough) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows makes links only for those given the right, and MinGW makes none";
+#endif
   TempDir dir;
   const std::string first = dir.File("first.gba");
   const std::string second = dir.File("second.gba");
@@ -337,6 +367,9 @@ std::uint32_t PowerOffset(Session& session) {
 // the image's path and the save would go into the old, unlinked file. Save asks instead, and
 // when told to go on writes the image and leaves the link as it is.
 TEST(BackupNameTest, ALinkAtTheBackupsNameIsNotFollowedAndSaveAsksFirst) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows makes links only for those given the right, and MinGW makes none";
+#endif
   TempDir dir;
   const std::string path = dir.File("rom.gba");
   ASSERT_TRUE(WriteStandardTestImage(path, "BPEE", 0));

@@ -1,11 +1,12 @@
 #include "WindowTestSupport.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
+#include "image/FilePath.h"
 #include "image/ImageLayout.h"
 #include "image/RomAccess.h"
 #include "testing/StandardTestImage.h"
@@ -308,8 +309,9 @@ bool Inside(const Ranges& ranges, std::int64_t offset) {
 }
 
 std::int64_t SizeOnDisk(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(FilePath(path), error);
+  return error ? -1 : static_cast<std::int64_t>(size);
 }
 
 std::string AsWrittenAndRead(const std::string& text, int n) {

@@ -11,6 +11,7 @@
 #include "scenario/ScenarioRun.h"
 #include "scenario/StepTable.h"
 #include "testing/FontFixture.h"
+#include "testing/OtherProgramFiles.h"
 #include "testing/StandardTestImage.h"
 
 namespace brastel::scenario {
@@ -44,26 +45,10 @@ void Copy(ScenarioRun& run, const Words& w) {
   if (!out.flush()) Fail("cannot copy " + w[1] + " to " + w[2]);
 }
 
-// The name is free afterwards, as on Linux and on Windows 10's NTFS, where a file still open
-// elsewhere goes at once. Wine keeps the older Windows rule: the name stays taken until the last
-// handle closes, and the file is deleted then, whatever was written at its name meanwhile. So
-// there the file is first moved out of the way, which a file opened to be shared for deleting
-// allows.
 void Remove(ScenarioRun& run, const Words& w) {
   Need(w, 2);
-  fs::path path = run.Path(w[1]);
   std::error_code error;
-#ifdef _WIN32
-  fs::path aside = path;
-  aside.replace_filename(L"." + path.filename().wstring() + L".removed");
-  for (int n = 1; fs::exists(aside, error); ++n) {
-    aside.replace_filename(L"." + path.filename().wstring() + L".removed-" + std::to_wstring(n));
-  }
-  fs::rename(path, aside, error);
-  if (error) Fail("cannot remove " + w[1] + ": " + error.message());
-  path = aside;
-#endif
-  fs::remove(path, error);
+  testing::RemoveNow(run.Path(w[1]), error);
   if (error) Fail("cannot remove " + w[1] + ": " + error.message());
 }
 
