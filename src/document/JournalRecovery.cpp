@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "image/ForwardingFiles.h"
 #include "image/OwnedBytes.h"
 
 namespace brastel {
@@ -77,10 +78,10 @@ class SourceAsBefore final : public ByteSource {
   std::vector<JournalRange> ranges_;
 };
 
-class FilesAsBeforeJournal final : public ImageFiles {
+class FilesAsBeforeJournal final : public ForwardingFiles {
  public:
   FilesAsBeforeJournal(ImageFiles& inner, std::string path, Journal journal)
-      : inner_(inner), path_(std::move(path)), journal_(std::move(journal)) {}
+      : ForwardingFiles(inner), path_(std::move(path)), journal_(std::move(journal)) {}
 
   std::unique_ptr<ByteSource> Open(const std::string& path, FileAccess access) override {
     if (path != path_) return inner_.Open(path, access);
@@ -89,28 +90,13 @@ class FilesAsBeforeJournal final : public ImageFiles {
     if (!source) return nullptr;
     return std::make_unique<SourceAsBefore>(std::move(source), journal_);
   }
-  std::optional<FileIdentity> Identify(const std::string& path) override {
-    return inner_.Identify(path);
-  }
-  NameHolds Look(const std::string& path) override { return inner_.Look(path); }
-  std::optional<std::string> WriteBeside(const std::string& path, const std::uint8_t* data,
-                                         std::size_t size) override {
-    return inner_.WriteBeside(path, data, size);
-  }
   // The image itself is never replaced nor removed: it is only shown.
   bool Rename(const std::string& from, const std::string& to) override {
     return to != path_ && from != path_ && inner_.Rename(from, to);
   }
   bool Remove(const std::string& path) override { return path != path_ && inner_.Remove(path); }
-  std::vector<std::string> LeftBeside(const std::string& path) override {
-    return inner_.LeftBeside(path);
-  }
-  bool CreateSynced(const std::string& path, const std::uint8_t* data, std::size_t size) override {
-    return inner_.CreateSynced(path, data, size);
-  }
 
  private:
-  ImageFiles& inner_;
   std::string path_;
   Journal journal_;
 };

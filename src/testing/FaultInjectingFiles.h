@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "testing/ForwardingFiles.h"
+#include "image/ForwardingFiles.h"
 
 namespace brastel {
 

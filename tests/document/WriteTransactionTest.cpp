@@ -12,6 +12,7 @@
 #include "document/MoveNaming.h"
 #include "document/TableReading.h"
 #include "document/WriteReportText.h"
+#include "image/ForwardingFiles.h"
 #include "image/ImageLayout.h"
 #include "testing/FaultInjectingFiles.h"
 #include "testing/StandardTestImage.h"

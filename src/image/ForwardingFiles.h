@@ -1,6 +1,6 @@
 #pragma once
-// Files that pass every call to other files: the base of a fake that changes one call and
-// keeps the rest as they are.
+// Files that pass every call to other files: the base of files that change one call (or
+// a few) and keep the rest as they are, whether a view of an image as it was or a fake.
 
 #include "image/ByteSource.h"
 
