@@ -28,8 +28,7 @@ bool IsImageFileName(const std::string& path) {
 
 bool TMainForm::CheckVersion(const OpenOutcome& outcome, const std::string& path) {
   if (outcome.refusal != PathRefusal::None) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    ShowAttention(PathRefusalText(outcome.refusal, ShownPath(name), state_.Language));
+    ShowAttention(PathRefusalText(outcome.refusal, ShownFileName(path), state_.Language));
   } else if (outcome.game == nullptr) {
     ShowAttention(Text(TextId::UnsupportedImage));
   }
@@ -53,11 +52,8 @@ void TMainForm::OpenImageFile(const std::string& path) {
   // A torn journal never let the image change: removing it is no news to the user.
   const JournalFinding finding = document.Recovery().finding;
   if (finding != JournalFinding::Torn) {
-    const auto name = [](const std::string& file) {
-      return ShownPath(std::filesystem::path(file).filename().string());
-    };
-    if (const std::optional<std::string> text =
-            JournalText(finding, name(path), name(JournalPath(path)), state_.Language)) {
+    if (const std::optional<std::string> text = JournalText(
+            finding, ShownFileName(path), ShownFileName(JournalPath(path)), state_.Language)) {
       ShowAttention(*text);
     }
   }
@@ -108,14 +104,11 @@ bool TMainForm::ShowWriteOutcome(WriteOutcome outcome) {
 WriteOutcome TMainForm::WriteAskingForBackup(const std::function<WriteOutcome()>& write) {
   const WriteOutcome outcome = write();
   if (outcome != WriteOutcome::BackupFailed) return outcome;
-  const auto shownName = [](const std::string& path) {
-    return ShownPath(std::filesystem::path(path).filename().string());
-  };
-  const std::string name = shownName(state_.Document.Path());
+  const std::string name = ShownFileName(state_.Document.Path());
   const BackupOutcome& backup = state_.Document.LastBackup();
   const std::string question =
       backup.result == BackupResult::NotRegular
-          ? Text(TextId::BackupNotRegularQuestion, {name, shownName(backup.blocking)})
+          ? Text(TextId::BackupNotRegularQuestion, {name, ShownFileName(backup.blocking)})
           : Text(TextId::BackupFailedQuestion, {name});
   if (App().MessageBox(question, Text(TextId::WarningCaption), forms::MessageButtons::YesNo, 1) !=
       forms::MessageAnswer::Yes) {

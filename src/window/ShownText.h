@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the file system as the window shows them.
 
+#include <filesystem>
 #include <string>
 
 #include "text/Windows1252.h"
@@ -11,6 +12,11 @@ namespace brastel {
 // window shows Windows-1252 texts.
 inline std::string ShownPath(const std::string& path) {
   return Utf8ToWindows1252(path);
+}
+
+// A file as the messages name it: the folders it lies in are noise there.
+inline std::string ShownFileName(const std::string& path) {
+  return ShownPath(std::filesystem::path(path).filename().string());
 }
 
 // In a menu caption "&" marks the access key: a path shows its own as "&&".

@@ -1,7 +1,6 @@
 // The whole move table at once: export to CSV or JSON, and import with its question.
 
 #include <cctype>
-#include <filesystem>
 
 #include "document/TableDiff.h"
 #include "document/TableDiffReport.h"
@@ -47,7 +46,7 @@ void TMainForm::ExportMoves1Click() {
   switch (WriteTableFile(path, text, document)) {
     case TableWrite::Written: {
       // A result, not a warning: the box is the program's own.
-      const std::string name = ShownPath(std::filesystem::path(path).filename().string());
+      const std::string name = ShownFileName(path);
       const std::string moves = std::to_string(document.Moves().size());
       App().MessageBox(document.HasContestTables()
                            ? Text(TextId::ExportDoneWithEffects,
