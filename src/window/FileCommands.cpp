@@ -130,16 +130,13 @@ bool TMainForm::SaveShownMove() {
   // New figures for the contest effect change every move that has it, which the status bar
   // says once they are written: only a tool tip told it before.
   std::optional<ContestClass> effect;
-  EditedMove(idx, effect);
+  const MoveClass edited = EditedMove(idx, effect);
   const int c = SelectedContestEffect();
   const bool effectChanged =
       effect && *effect != document.ContestEffects()[static_cast<std::size_t>(c)];
   const auto save = [&](bool overwrite) {
-    return WriteAskingForBackup([&] {
-      return document.SaveMove(
-          idx, [this, idx](std::optional<ContestClass>& effect) { return EditedMove(idx, effect); },
-          overwrite);
-    });
+    return WriteAskingForBackup(
+        [&] { return document.SaveMove(idx, edited, effect ? &*effect : nullptr, overwrite); });
   };
   WriteOutcome outcome = save(false);
   // Over another move's text, Save asks as the pointer dialog asks before writing over bytes
