@@ -5,6 +5,7 @@
 #include "text/TextUtilities.h"
 #include "text/WholeNumber.h"
 #include "vocabulary/CountedText.h"
+#include "window/OverwriteQuestion.h"
 
 namespace brastel {
 
@@ -166,15 +167,7 @@ void TDescPointerForm::OKButtonClick() {
   const bool overwrite = document.WritesOverOtherBytes(MoveIndex, offset, &shown);
   if (overwrite) {
     // What a description there may be written over: its room and terminator.
-    const int bytes = document.DescriptionRoomAt(offset) + 1;
-    // A lone terminator is one byte: the sentence is in the singular, verbs and all.
-    const std::string question = bytes == 1
-                                     ? Text(TextId::OverwriteQuestionOne)
-                                     : Text(TextId::OverwriteQuestion, {std::to_string(bytes)});
-    if (App().MessageBox(question, Text(TextId::WarningCaption), forms::MessageButtons::YesNo, 1) !=
-        forms::MessageAnswer::Yes) {
-      return;
-    }
+    if (!AskToWriteOver(App(), state_.Language, document.DescriptionRoomAt(offset) + 1)) return;
   }
   if (BeforeRepoint && !BeforeRepoint(offset)) return;
   const std::int32_t previousOffset =

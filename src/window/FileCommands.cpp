@@ -12,6 +12,7 @@
 #include "document/WriteReportText.h"
 #include "text/Windows1252.h"
 #include "window/MainForm.h"
+#include "window/OverwriteQuestion.h"
 #include "window/PreviewForm.h"
 #include "window/SettingsKeys.h"
 #include "window/ShownText.h"
@@ -157,11 +158,7 @@ bool TMainForm::SaveShownMove() {
 bool TMainForm::AskToWriteOverOtherText(int i) {
   // The bytes the description takes: its room and terminator, as the pointer dialog counts.
   const int bytes = std::max(state_.Document.Moves()[static_cast<std::size_t>(i)].room, 0) + 1;
-  const std::string question = bytes == 1
-                                   ? Text(TextId::OverwriteQuestionOne)
-                                   : Text(TextId::OverwriteQuestion, {std::to_string(bytes)});
-  return App().MessageBox(question, Text(TextId::WarningCaption), forms::MessageButtons::YesNo,
-                          1) == forms::MessageAnswer::Yes;
+  return AskToWriteOver(App(), state_.Language, bytes);
 }
 
 void TMainForm::Close1Click() {
