@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "image/ImageLayout.h"
 #include "image/ImageWriting.h"
 #include "image/OwnedBytes.h"
+#include "image/WholeFile.h"
 #include "text/TextUtilities.h"
 #include "text/TokenString.h"
 
@@ -218,11 +220,9 @@ WriteOutcome ImageDocument::Refuse(WriteRule rule) {
 
 bool ImageDocument::MakeBackup(ByteSource& file) {
   lastBackup_ = {BackupResult::Failed, {}};
-  const std::int64_t size = file.Size();
-  if (size < 0) return false;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (file.ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) return false;
-  lastBackup_ = brastel::MakeBackup(files_, path_, bytes, backupGenerations_);
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
+  if (!bytes) return false;
+  lastBackup_ = brastel::MakeBackup(files_, path_, *bytes, backupGenerations_);
   return lastBackup_.result == BackupResult::Made;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "document/OldBytesPutBack.h"
 #include "image/ForwardingFiles.h"
 #include "image/OwnedBytes.h"
+#include "image/WholeFile.h"
 
 namespace brastel {
 
@@ -13,11 +15,7 @@ namespace {
 std::optional<std::vector<std::uint8_t>> ReadWhole(ImageFiles& files, const std::string& path) {
   const std::unique_ptr<ByteSource> file = files.Open(path, FileAccess::Read);
   if (!file) return std::nullopt;
-  const std::int64_t size = file->Size();
-  if (size < 0) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (file->ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
-  return bytes;
+  return ReadWholeFile(*file);
 }
 
 // The image is the journal's own, and no byte of a range was changed by anyone but the write.
@@ -40,15 +38,6 @@ JournalFinding Match(ByteSource& image, const Journal& journal) {
     }
   }
   return JournalFinding::PutBack;
-}
-
-bool PutBack(ByteSource& image, const Journal& journal) {
-  bool ok = true;
-  for (const JournalRange& range : journal.ranges) {
-    ok = image.WriteAt(range.offset, range.before.data(), range.before.size()) && ok;
-  }
-  ok = image.Sync() && ok;
-  return image.Close() && ok;
 }
 
 class SourceAsBefore final : public ByteSource {
@@ -134,7 +123,7 @@ JournalRecovery RecoverJournal(ImageFiles& files, const std::string& path) {
     // Checked again through the opening that writes: the path may name another file by now.
     recovery.finding = Match(*image, *journal);
     if (recovery.finding != JournalFinding::PutBack) return recovery;
-    if (PutBack(*image, *journal)) {
+    if (PutBackOldBytes(*image, journal->ranges)) {
       // A journal that stays after its bytes were put back puts back nothing the next time.
       files.Remove(journalPath);
       return recovery;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
+#include "document/OldBytesPutBack.h"
 #include "document/RollbackJournal.h"
 #include "image/OwnedBytes.h"
 
@@ -56,12 +58,8 @@ WriteOutcome WriteTransaction::PutBack(std::unique_ptr<ByteSource> file, const W
                                        std::size_t count) {
   if (!file) file = files_.Open(path_, FileAccess::ReadWrite);
   if (!file) return WriteOutcome::Incomplete;
-  bool ok = true;
-  for (std::size_t k = 0; k < count && k < plan.size(); ++k) {
-    ok = file->WriteAt(plan[k].offset, plan[k].before.data(), plan[k].before.size()) && ok;
-  }
-  ok = file->Sync() && ok;
-  return file->Close() && ok ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
+  const std::span<const PlannedWrite> written(plan.data(), std::min(count, plan.size()));
+  return PutBackOldBytes(*file, written) ? WriteOutcome::RolledBack : WriteOutcome::Incomplete;
 }
 
 bool WriteTransaction::ReadBackLandings(const WritePlan& plan) {
