@@ -4,7 +4,9 @@
 #include <string>
 
 #include "document/ImageStanding.h"
+#include "document/JournalText.h"
 #include "window/MainForm.h"
+#include "window/ShownText.h"
 
 namespace brastel {
 
@@ -12,8 +14,17 @@ void TMainForm::ShowImageStanding() {
   const ImageDocument& document = state_.Document;
   std::string standing;
   if (document.IsOpen()) {
-    if (const std::optional<std::string> reason =
-            ReadOnlyReason(document.Opened(), state_.Language)) {
+    std::optional<std::string> reason = ReadOnlyReason(document.Opened(), state_.Language);
+    // A journal left beside the image keeps it read-only for as long as it is open: what
+    // opening said of it stays said here, first, as it was said first.
+    const JournalFinding finding = document.Recovery().finding;
+    if (JournalLeftBeside(finding)) {
+      const std::optional<std::string> journal =
+          JournalText(finding, ShownFileName(document.Path()),
+                      ShownFileName(JournalPath(document.Path())), state_.Language);
+      if (journal) reason = reason ? *journal + ' ' + *reason : *journal;
+    }
+    if (reason) {
       standing = Text(TextId::ReadOnlyStatus, {*reason});
     } else {
       for (const std::string& notice : TableNotices(document.Opened().location, state_.Language)) {
