@@ -13,6 +13,7 @@
 
 #include "image/FilePath.h"
 #include "image/FileReplacement.h"
+#include "image/TemporaryNames.h"
 
 namespace brastel {
 
@@ -52,25 +53,14 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
 
-// The start of the names of the new files made beside target: hidden, and unlike anything a
-// user names.
-std::string TemporaryPrefix(const std::filesystem::path& target) {
-  // Appended to, not "." + ...: GCC 12 at -O3 takes inserting before a moved string for an
-  // overlapping copy and warns.
-  std::string prefix = ".";
-  prefix += PathString(target.filename());
-  prefix += ".brastel-";
-  return prefix;
-}
-
 // A new file beside target, made with O_EXCL so that it is never someone else's file (nor
 // what a link there names); -1 when the folder takes none.
 int CreateBeside(const std::filesystem::path& target, mode_t mode, std::string& name) {
   static std::atomic<unsigned> serial{0};
   const std::filesystem::path folder = FolderOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string leaf =
-        TemporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    const std::string leaf = TemporaryName(PathString(target.filename()),
+                                           static_cast<std::uint32_t>(::getpid()), serial++);
     name = PathString(folder / leaf);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -94,19 +84,6 @@ std::optional<std::string> WriteBeside(const std::filesystem::path& target, mode
   return temporary;
 }
 
-// "PID-N" with both numbers in decimal: the process that made the file.
-std::optional<pid_t> MakerOf(std::string_view rest) {
-  const std::size_t dash = rest.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return std::nullopt;
-  const auto digits = [](std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) {
-    return std::nullopt;
-  }
-  return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
-}
-
 }  // namespace
 
 std::optional<std::string> NewFileBeside(const std::string& path, std::string_view bytes) {
@@ -116,16 +93,17 @@ std::optional<std::string> NewFileBeside(const std::string& path, std::string_vi
 std::vector<std::string> LeftoversBeside(const std::string& path) {
   const std::filesystem::path target = FilePath(path);
   const std::filesystem::path folder = FolderOf(target);
-  const std::string prefix = TemporaryPrefix(target);
+  const std::string leafOfTarget = PathString(target.filename());
   std::vector<std::string> found;
   DIR* listing = ::opendir(PathString(folder).c_str());
   if (listing == nullptr) return found;
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view leaf(entry->d_name);
-    if (!leaf.starts_with(prefix)) continue;
-    const std::optional<pid_t> maker = MakerOf(leaf.substr(prefix.size()));
+    const std::optional<std::uint32_t> maker = TemporaryMaker(leafOfTarget, leaf);
     // A running process may be writing its file right now; one that ended left it behind.
-    if (!maker || *maker == ::getpid() || ::kill(*maker, 0) == 0 || errno == EPERM) continue;
+    if (!maker) continue;
+    const auto process = static_cast<pid_t>(*maker);
+    if (process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM) continue;
     const std::string name = PathString(folder / std::string(leaf));
     struct stat info {};
     if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) found.push_back(name);

@@ -13,6 +13,7 @@
 
 #include "image/FilePath.h"
 #include "image/FileReplacement.h"
+#include "image/TemporaryNames.h"
 
 namespace brastel {
 
@@ -38,10 +39,6 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
 }
 
-std::wstring TemporaryPrefix(const std::filesystem::path& target) {
-  return L"." + target.filename().native() + L".brastel-";
-}
-
 // A new file beside target, named so that it is unlike anything a user names, and made with
 // CREATE_NEW so that it is never someone else's file. No other program may open it while it
 // is written.
@@ -49,8 +46,8 @@ HANDLE CreateBeside(const std::filesystem::path& target, std::filesystem::path& 
   static std::atomic<unsigned> serial{0};
   const std::filesystem::path folder = FolderOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = folder / (TemporaryPrefix(target) + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                     std::to_wstring(serial++));
+    name = folder / FilePath(TemporaryName(PathString(target.filename()), ::GetCurrentProcessId(),
+                                           serial++));
     const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) return file;
@@ -76,19 +73,6 @@ std::optional<std::filesystem::path> WriteBeside(const std::filesystem::path& ta
   return temporary;
 }
 
-// "PID-N" in decimal: the process that made the file.
-std::optional<DWORD> MakerOf(std::wstring_view rest) {
-  const std::size_t dash = rest.find(L'-');
-  if (dash == 0 || dash == std::wstring_view::npos || dash + 1 == rest.size() || dash > 9) {
-    return std::nullopt;
-  }
-  const auto digits = [](std::wstring_view text) {
-    return text.find_first_not_of(L"0123456789") == std::wstring_view::npos;
-  };
-  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
-  return static_cast<DWORD>(std::stoul(std::wstring(rest.substr(0, dash))));
-}
-
 bool IsRunning(DWORD process) {
   if (process == ::GetCurrentProcessId()) return true;
   const HANDLE handle = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
@@ -110,21 +94,20 @@ std::optional<std::string> NewFileBeside(const std::string& path, std::string_vi
 std::vector<std::string> LeftoversBeside(const std::string& path) {
   const std::filesystem::path target = FilePath(path);
   const std::filesystem::path folder = FolderOf(target);
-  const std::wstring prefix = TemporaryPrefix(target);
+  const std::string leafOfTarget = PathString(target.filename());
   std::vector<std::string> found;
   WIN32_FIND_DATAW entry{};
-  const std::wstring pattern = (folder / (prefix + L"*")).native();
+  const std::wstring pattern = (folder / FilePath(TemporaryPrefix(leafOfTarget) + "*")).native();
   const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &entry);
   if (listing == INVALID_HANDLE_VALUE) return found;
   do {
-    const std::wstring_view leaf(entry.cFileName);
-    if (!leaf.starts_with(prefix)) continue;
     if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
       continue;
     }
-    const std::optional<DWORD> maker = MakerOf(leaf.substr(prefix.size()));
+    const std::filesystem::path leaf(entry.cFileName);
+    const std::optional<std::uint32_t> maker = TemporaryMaker(leafOfTarget, PathString(leaf));
     if (!maker || IsRunning(*maker)) continue;
-    found.push_back(PathString(folder / std::wstring(leaf)));
+    found.push_back(PathString(folder / leaf));
   } while (::FindNextFileW(listing, &entry));
   ::FindClose(listing);
   return found;

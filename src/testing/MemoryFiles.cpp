@@ -1,6 +1,9 @@
 #include "testing/MemoryFiles.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "image/TemporaryNames.h"
 
 namespace brastel {
 
@@ -147,11 +150,6 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string TemporaryPrefix(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  return folder + "." + path.substr(folder.size()) + ".brastel-";
-}
-
 }  // namespace
 
 NameHolds MemoryFiles::Look(const std::string& path) {
@@ -172,24 +170,23 @@ std::optional<std::string> MemoryFiles::WriteBeside(const std::string& path,
   }
   std::string name;
   do {
-    name = TemporaryPrefix(path) + "0-" + std::to_string(nextTemporary_++);
+    name = folder + TemporaryName(path.substr(folder.size()), 0, nextTemporary_++);
   } while (files_.contains(name));
   Put(name, Bytes(data, data + size));
   return name;
 }
 
 std::vector<std::string> MemoryFiles::LeftBeside(const std::string& path) {
-  const std::string prefix = TemporaryPrefix(path);
+  const std::string folder = FolderOf(path);
+  const std::string leaf = path.substr(folder.size());
+  const std::string prefix = folder + TemporaryPrefix(leaf);
   std::vector<std::string> found;
   for (auto it = files_.lower_bound(prefix); it != files_.end() && it->first.starts_with(prefix);
        ++it) {
-    const std::string rest = it->first.substr(prefix.size());
-    const std::size_t dash = rest.find('-');
-    const bool numbered = dash != 0 && dash != std::string::npos && dash + 1 < rest.size() &&
-                          rest.find_first_not_of("0123456789-") == std::string::npos &&
-                          rest.find('-', dash + 1) == std::string::npos;
+    const std::optional<std::uint32_t> maker =
+        TemporaryMaker(leaf, std::string_view(it->first).substr(folder.size()));
     // Process 0 is this one, as WriteBeside names its files.
-    if (numbered && !rest.starts_with("0-") && it->second->regular) found.push_back(it->first);
+    if (maker && *maker != 0 && it->second->regular) found.push_back(it->first);
   }
   return found;
 }

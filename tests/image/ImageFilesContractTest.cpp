@@ -195,7 +195,8 @@ TEST_P(ImageFilesContract, OnlyTheNewFilesOfEndedProcessesAreLeftovers) {
   const std::string ended = ".rom.gba.bak.brastel-4194305-0";
   place().Put(ended, {1});
   for (const char* unlike : {".rom.gba.bak.brastel-x-0", ".rom.gba.bak.brastel-12-", "rom.gba.bak",
-                             ".rom.gba.brastel-4194305-0", ".rom.gba.bak.brastel-4194305-0-1"}) {
+                             ".rom.gba.brastel-4194305-0", ".rom.gba.bak.brastel-4194305-0-1",
+                             ".rom.gba.bak.brastel-1234567890-0"}) {
     place().Put(unlike, {1});
   }
   // This process's own file is still being written, as far as anyone can tell.
