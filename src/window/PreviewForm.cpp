@@ -114,16 +114,19 @@ std::string TPreviewForm::ShowTexts(bool shown, const std::string& name,
   name_ = name;
   description_ = description;
   const InterfaceLanguage language = state_.Language;
-  ShowNothing();
   if (!shown || !state_.Document.IsOpen()) {
+    ShowNothing();
     PreviewWarningLabel->SetCaption("");
     return {};
   }
   const GameFonts* fonts = Fonts();
   if (fonts == nullptr) {
+    ShowNothing();
     PreviewWarningLabel->SetCaption(FontProblemText(fonts_->problem, language));
     return {};
   }
+  // Each screen's label and picture are shown or hidden by ShowScreens itself, once: hiding
+  // them all first would hide and show again, on every key, every one that stays.
   const std::vector<std::uint8_t> descriptionBytes = GameBytesOf(description);
   const std::vector<std::uint8_t> nameBytes = GameBytesOf(name);
   ShowScreens(*fonts, descriptionBytes, MoveText::Description, DescScreenLabels, DescPictures,
