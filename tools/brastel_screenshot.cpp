@@ -20,6 +20,7 @@
 #include "app/EditorView.h"
 #include "image/CommandLine.h"
 #include "image/FontPlaces.h"
+#include "image/ImageWriting.h"
 #include "image/TextFit.h"
 #include "qt/FilePathText.h"
 #include "screenshot/DrawnFont.h"
@@ -52,10 +53,10 @@ bool WritePreviewImage(const std::string& path) {
       brastel::GameBytesOf("A full-body charge.#The foe may flinch at it.");
   std::copy(text.begin(), text.end(), bytes.begin() + kText);
   std::fill_n(bytes.begin() + kText + static_cast<std::ptrdiff_t>(text.size()), 16, 0xFF);
-  const std::uint32_t pointer = brastel::FindSupportedGame("BPEE", 0)->offsets.DescPointersOffset;
-  bytes[pointer] = static_cast<std::uint8_t>(kText);
-  bytes[pointer + 1] = static_cast<std::uint8_t>(kText >> 8);
-  bytes[pointer + 2] = static_cast<std::uint8_t>(kText >> 16);
+  // As the pointer dialog writes it; its fourth byte is the standard image's 0x08 already.
+  const brastel::PlacedBytes pointer =
+      brastel::EncodePointer(brastel::FindSupportedGame("BPEE", 0)->offsets, 0, kText);
+  std::copy(pointer.bytes.begin(), pointer.bytes.end(), bytes.begin() + pointer.offset);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   return file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
          std::fclose(file) == 0;
