@@ -1,6 +1,6 @@
 #pragma once
 // A figure with the noun it counts, singular or plural as the language takes that figure:
-// English says "0 moves" and "1 move", French "0 attaque" and "1 attaque".
+// English says "0 moves" and "1 move", French "0 capacité" and "1 capacité".
 
 #include <string>
 

@@ -50,7 +50,7 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::TablesNotChecked,
      "The move tables of this image are not where {1} keeps them: it may be another revision or "
      "a modified game. Brastel shows it read-only.",
-     "Les tables d'attaques de cette image ne sont pas l\xE0 o\xF9 {1} les range : ce peut "
+     "Les tables de capacit\xE9s de cette image ne sont pas l\xE0 o\xF9 {1} les range : ce peut "
      "\xEAtre une autre r\xE9vision ou un jeu modifi\xE9. Brastel l'affiche en lecture seule."},
     {TextId::NotAnImageFile, "{1} cannot be read as an image.",
      "{1} ne peut pas \xEAtre lu comme une image."},
@@ -243,8 +243,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "crire \xE0 c\xF4t\xE9 le journal qui garde les octets qu'une \xE9"
      "criture change jusqu'\xE0 ce qu'ils soient tous sur le disque. Rien n'a \xE9t\xE9 "
      "modifi\xE9."},
-    {TextId::ExportMoves, "&Export Moves\x85", "&Exporter les attaques\x85"},
-    {TextId::ImportMoves, "&Import Moves\x85", "&Importer des attaques\x85"},
+    {TextId::ExportMoves, "&Export Moves\x85", "&Exporter les capacit\xE9s\x85"},
+    {TextId::ImportMoves, "&Import Moves\x85", "&Importer des capacit\xE9s\x85"},
     {TextId::MoveTableFilter, "Comma-separated values (*.csv)|*.csv|JSON (*.json)|*.json",
      "Valeurs s\xE9par\xE9"
      "es par des virgules (*.csv)|*.csv|JSON (*.json)|*.json"},
@@ -342,7 +342,7 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::RuleSharesDescription,
      "the description written would also change the description of move {1}",
      "la description \xE9"
-     "crite changerait aussi celle de l'attaque {1}"},
+     "crite changerait aussi celle de la capacit\xE9 {1}"},
     {TextId::RuleDescriptionInHeader,
      "the offset lies inside the cartridge header, where a description cannot go",
      "l'adresse est dans l'en-t\xEAte de la cartouche, o\xF9 une description ne peut pas aller"},
@@ -445,13 +445,13 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "Aucune copie de {1} n'a pu \xEAtre faite : {2} n'est pas un fichier ordinaire. "
      "Sauvegarder quand m\xEAme ?"},
     {TextId::RuleTooLarge, "it is larger than {1} MiB, far more than any move table",
-     "il d\xE9passe {1} Mio, bien plus que toute table d'attaques"},
+     "il d\xE9passe {1} Mio, bien plus que toute table de capacit\xE9s"},
     {TextId::RuleDuplicateKey, "the key appears twice in one object",
      "la cl\xE9 appara\xEEt deux fois dans un m\xEAme objet"},
     {TextId::RuleNumberTooLarge, "'{1}' is too large a number to read",
      "\xAB {1} \xBB est un nombre trop grand pour \xEAtre lu"},
     {TextId::RuleTooManyMoves, "the table gives more moves than the {1} a game has",
-     "la table donne plus d'attaques que les {1} d'un jeu"},
+     "la table donne plus de capacit\xE9s que les {1} d'un jeu"},
     {TextId::RuleTooManyEffects, "the table gives more contest effects than the {1} a game has",
      "la table donne plus d'effets de concours que les {1} d'un jeu"},
     {TextId::RuleNoKnownColumn,
@@ -461,7 +461,7 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::RuleForeignOffsets,
      "The descOffset column seems to come from another image ({1} moves point where this image "
      "has no description): leave the column out to import the rest.",
-     "La colonne descOffset semble venir d'une autre image ({1} attaques pointent l\xE0 o\xF9 "
+     "La colonne descOffset semble venir d'une autre image ({1} capacit\xE9s pointent l\xE0 o\xF9 "
      "cette image n'a pas de description) : retirez la colonne pour importer le reste."},
     // Export only: import tells the separator from the header.
     {TextId::MoveTableSaveFilter,
@@ -469,14 +469,14 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "Valeurs s\xE9par\xE9"
      "es par des virgules (*.csv)|*.csv|CSV, point-virgule (*.csv)|*.csv|JSON (*.json)|*.json"},
     // How moves are named wherever a message names one: the games' number, then the name.
-    {TextId::MoveNumbered, "move {1}", "attaque {1}"},
-    {TextId::MoveNamed, "move {1} {2}", "attaque {1} {2}"},
+    {TextId::MoveNumbered, "move {1}", "capacit\xE9 {1}"},
+    {TextId::MoveNamed, "move {1} {2}", "capacit\xE9 {1} {2}"},
     {TextId::EffectNumbered, "contest effect {1}", "effet de concours {1}"},
     {TextId::ChangesOf, "{1}: {2}", "{1} : {2}"},
     // {1} and {2}: counts of moves and of contest effects, singular or plural as the figure is.
     {TextId::DiffSummary, "{1} and {2} differ.", "{1} et {2} diff\xE8rent."},
-    {TextId::CountMoveOne, "{1} move", "{1} attaque"},
-    {TextId::CountMoveMany, "{1} moves", "{1} attaques"},
+    {TextId::CountMoveOne, "{1} move", "{1} capacit\xE9"},
+    {TextId::CountMoveMany, "{1} moves", "{1} capacit\xE9s"},
     {TextId::CountEffectOne, "{1} contest effect", "{1} effet de concours"},
     {TextId::CountEffectMany, "{1} contest effects", "{1} effets de concours"},
     {TextId::CountCellOne, "{1} cell", "{1} cellule"},
@@ -488,8 +488,8 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::SharedByOneMove, "Used by the one move with this contest effect",
      "Utilis\xE9 par la seule capacit\xE9 ayant cet effet de concours"},
     // After a contest effect in a diff: the moves of the second image that use it.
-    {TextId::UsedByNone, "(used by no move)", "(utilis\xE9 par aucune attaque)"},
-    {TextId::UsedByOne, "(used by move {1})", "(utilis\xE9 par l'attaque {1})"},
+    {TextId::UsedByNone, "(used by no move)", "(utilis\xE9 par aucune capacit\xE9)"},
+    {TextId::UsedByOne, "(used by move {1})", "(utilis\xE9 par la capacit\xE9 {1})"},
     {TextId::UsedByMany, "(used by {1}: {2})", "(utilis\xE9 par {1} : {2})"},
     {TextId::ListAndMore, "{1} and {2} more", "{1} et {2} autres"},
     {TextId::FieldDescriptionOffset, "Description offset", "Adresse de la description"},
@@ -505,7 +505,7 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
     {TextId::GroupTexts, "Texts", "Textes"},
     {TextId::GroupContest, "Contest", "Concours"},
     {TextId::GroupContestEffects, "Contest effects", "Effets de concours"},
-    {TextId::ColumnMove, "Move", "Attaque"},
+    {TextId::ColumnMove, "Move", "Capacit\xE9"},
     {TextId::NotInList, "{1} (not in the list)", "{1} (absent de la liste)"},
     {TextId::EnterNumber, "{1}: enter a number from {2} to {3}.",
      "{1} : entrez un nombre de {2} \xE0 {3}."},

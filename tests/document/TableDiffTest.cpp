@@ -139,7 +139,7 @@ TEST(TableDiffTest, ReadableChangesAreInTheWindowsTermsAndTheUsersLanguage) {
   EXPECT_EQ(french[0].fields[3].after, "oui");
   EXPECT_EQ(DiffText(english, InterfaceLanguage::English).substr(0, 22), "move 33 MOVE33: Effect");
   EXPECT_TRUE(DiffText(french, InterfaceLanguage::French)
-                  .ends_with("1 attaque et 0 effet de concours diff\xC3\xA8rent.\n"));
+                  .ends_with("1 capacit\xC3\xA9 et 0 effet de concours diff\xC3\xA8rent.\n"));
 }
 
 TEST(TableDiffTest, MarkdownEscapesWhatItWouldTakeForMarkup) {

@@ -321,7 +321,7 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
   const Case cases[] = {
       {{P::Row, 34, 32, "power", OutOfRange, {"256", "0", "255"}},
        "Row 34 (move 33), column power: 256 is outside 0 to 255.",
-       "Ligne 34 (attaque 33), colonne power : 256 est hors de 0 \xE0 255."},
+       "Ligne 34 (capacit\xE9 33), colonne power : 256 est hors de 0 \xE0 255."},
       {{P::Line, 4, -1, "", UnclosedQuote, {}},
        "Line 4: a quoted cell is never closed.",
        "Ligne 4 du fichier : une cellule entre guillemets n'est jamais ferm\xE9"
@@ -336,11 +336,12 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
       {{P::Row, 9, 7, "typeName", Disagree, {"type", "11"}},
        "Row 9 (move 8), column typeName: it does not agree with column type (11); give both the "
        "same value or leave one of the two columns out.",
-       "Ligne 9 (attaque 8), colonne typeName : elle ne s'accorde pas avec la colonne type (11) ; "
+       "Ligne 9 (capacit\xE9 8), colonne typeName : elle ne s'accorde pas avec la colonne type "
+       "(11) ; "
        "donnez-leur la m\xEAme valeur ou retirez l'une des deux colonnes."},
       {{P::Move, 3, -1, "power", DuplicateKey, {}},
        "Move 4, column power: the key appears twice in one object.",
-       "Attaque 4, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme objet."},
+       "Capacit\xE9 4, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme objet."},
       {{P::File, 0, -1, "", NoKnownColumn, {}},
        "The header holds no known column; is the table separated by commas, semicolons or tabs?",
        "L'en-t\xEAte ne contient aucune colonne connue ; la table est-elle s\xE9par\xE9"
@@ -360,7 +361,8 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
       {{P::File, 0, -1, "descOffset", ForeignOffsets, {"354"}},
        "The descOffset column seems to come from another image (354 moves point where this "
        "image has no description): leave the column out to import the rest.",
-       "La colonne descOffset semble venir d'une autre image (354 attaques pointent l\xE0 o\xF9 "
+       "La colonne descOffset semble venir d'une autre image (354 capacit\xE9s pointent l\xE0 "
+       "o\xF9 "
        "cette image n'a pas de description) : retirez la colonne pour importer le reste."},
       // The row's count of cells is singular or plural as its figure is in each language.
       {{P::Row, 3, -1, "", CellCount, {"1", "3"}},
@@ -371,7 +373,7 @@ TEST(RefusalTextTest, SaysThePlaceTheColumnAndTheRuleInTheUsersLanguage) {
        "Ligne 3 : la ligne a 2 cellules et l'en-t\xEAte 3."},
       {{P::File, 0, -1, "", TooLarge, {"16"}},
        "The file: it is larger than 16 MiB, far more than any move table.",
-       "Le fichier : il d\xE9passe 16 Mio, bien plus que toute table d'attaques."},
+       "Le fichier : il d\xE9passe 16 Mio, bien plus que toute table de capacit\xE9s."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RefusalText(c.refusal, InterfaceLanguage::English), c.english);
@@ -387,7 +389,7 @@ TEST(RefusalTextTest, NamesAMoveByItsNumberInTheGamesAndItsName) {
             "Row 34 (move 33 MOVE33), column power: 256 is outside 0 to 255.");
   EXPECT_EQ(
       RefusalText({P::Move, 0, -1, "power", DuplicateKey, {}}, InterfaceLanguage::French, &moves),
-      "Attaque 1 MOVE1, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme "
+      "Capacit\xE9 1 MOVE1, colonne power : la cl\xE9 appara\xEEt deux fois dans un m\xEAme "
       "objet.");
   // What a file says before a row names a move stays as it was.
   EXPECT_EQ(

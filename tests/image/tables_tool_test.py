@@ -222,7 +222,7 @@ with tempfile.TemporaryDirectory(prefix="brastel-tables-") as folder:
     check(result.returncode == 1 and result.stdout ==
           "move 34 MOVE34: Power 0 \u2192 40\n1 move and 0 contest effects differ.\n", "diff text")
     result = run("diff", original, emerald, "--language", "fr")
-    check(result.stdout.endswith("\n1 attaque et 0 effet de concours diff\u00e8rent.\n"),
+    check(result.stdout.endswith("\n1 capacit\u00e9 et 0 effet de concours diff\u00e8rent.\n"),
           "diff in French counts in the singular: %r" % result.stdout)
     result = run("diff", original, emerald, "--format", "json")
     check(result.returncode == 1, "diff json exit code")

@@ -11,10 +11,13 @@ TEST(CountedTextTest, TheFigureTakesTheSingularOrPluralOfItsLanguage) {
     InterfaceLanguage language;
     const char* text;
   } cases[] = {
-      {0, InterfaceLanguage::English, "0 moves"},   {1, InterfaceLanguage::English, "1 move"},
-      {2, InterfaceLanguage::English, "2 moves"},   {354, InterfaceLanguage::English, "354 moves"},
-      {0, InterfaceLanguage::French, "0 attaque"},  {1, InterfaceLanguage::French, "1 attaque"},
-      {2, InterfaceLanguage::French, "2 attaques"},
+      {0, InterfaceLanguage::English, "0 moves"},
+      {1, InterfaceLanguage::English, "1 move"},
+      {2, InterfaceLanguage::English, "2 moves"},
+      {354, InterfaceLanguage::English, "354 moves"},
+      {0, InterfaceLanguage::French, "0 capacit\xE9"},
+      {1, InterfaceLanguage::French, "1 capacit\xE9"},
+      {2, InterfaceLanguage::French, "2 capacit\xE9s"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CountedText(c.count, TextId::CountMoveOne, TextId::CountMoveMany, c.language), c.text)

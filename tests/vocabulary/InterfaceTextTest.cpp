@@ -129,7 +129,7 @@ TEST(InterfaceTextTest, FiguresAndNamesFillTheirPlaces) {
       {TextId::TablesNotChecked,
        InterfaceLanguage::French,
        {"AXVE 1.1"},
-       "Les tables d'attaques de cette image ne sont pas là où AXVE 1.1 les range : ce peut "
+       "Les tables de capacités de cette image ne sont pas là où AXVE 1.1 les range : ce peut "
        "être une autre révision ou un jeu modifié. Brastel l'affiche en lecture seule."},
       // A value is put in as it stands, never read again for places of its own.
       {TextId::UsedBy, InterfaceLanguage::French, {"{1}"}, "Utilisé par {1}"},
