@@ -1,6 +1,8 @@
 #include "document/ImportRefusal.h"
 
 #include "document/MoveNaming.h"
+#include "text/ByteOrderMark.h"
+#include "text/Windows1252.h"
 #include "vocabulary/CountedText.h"
 #include "vocabulary/InterfaceText.h"
 
@@ -134,10 +136,44 @@ std::string NotListedText(const std::vector<std::string>& values, InterfaceLangu
                        language, {values[0], names, total, values[3]});
 }
 
+// A byte-order mark of a quoted text, named.
+std::string Shown(std::string text, InterfaceLanguage language) {
+  if (text.find('\0') == std::string::npos) return text;
+  const std::string mark = InterfaceText(TextId::ByteOrderMarkShown, language);
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\0') {
+      shown += mark;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
-std::string RefusalText(const ImportRefusal& refusal, InterfaceLanguage language,
+std::string QuotedText(std::string_view utf8) {
+  std::string held;
+  for (std::size_t p = 0; p < utf8.size(); ++p) {
+    if (utf8[p] == '\0') {
+      held += "\\0";
+    } else if (utf8.substr(p).starts_with(kByteOrderMark)) {
+      held += '\0';
+      p += kByteOrderMark.size() - 1;
+    } else {
+      held += utf8[p];
+    }
+  }
+  // The NUL bytes held cross unchanged.
+  return Utf8ToWindows1252(held);
+}
+
+std::string RefusalText(const ImportRefusal& quoted, InterfaceLanguage language,
                         const MoveTable* moves) {
+  ImportRefusal refusal = quoted;
+  refusal.column = Shown(refusal.column, language);
+  for (std::string& value : refusal.values) value = Shown(value, language);
   // A sentence of its own: where it stands is the whole header.
   if (refusal.rule == ImportRule::NoKnownColumn || refusal.rule == ImportRule::ForeignOffsets) {
     return InterfaceText(RuleText(refusal.rule), language, refusal.values);

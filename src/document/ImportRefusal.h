@@ -3,6 +3,7 @@
 // the window can say it in the user's language and the command line in English.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "image/MoveRecords.h"
@@ -69,12 +70,19 @@ struct ImportRefusal {
   // For a row or entry: the move (its place in the list, 0 to 353) or contest effect it names,
   // when known; -1 otherwise.
   int index = -1;
-  // The column or key; empty when the rule concerns none.
+  // The column or key, as QuotedText holds it; empty when the rule concerns none.
   std::string column;
   ImportRule rule = ImportRule::NotJson;
-  // Windows-1252 texts the rule's message quotes.
+  // Windows-1252 texts the rule's message quotes; what comes from the file as QuotedText
+  // holds it.
   std::vector<std::string> values;
 };
+
+// A text of the file (UTF-8) as a refusal holds it to quote it: in Windows-1252, a NUL byte as
+// the two characters "\0" (raw, it cuts a terminal's line or shows as nothing), and a
+// byte-order mark, which a spreadsheet shows as nothing and Windows-1252 as "?", as one NUL
+// byte, which RefusalText names in the user's language.
+std::string QuotedText(std::string_view utf8);
 
 // The refusal as a sentence in language (Windows-1252), e.g. "Row 34 (move 33 TACKLE), column
 // power: 300 is outside 0 to 255."; a move is named by its name in moves, when given.

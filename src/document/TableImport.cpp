@@ -8,6 +8,7 @@
 #include "image/ImageLayout.h"
 #include "image/ImageLoading.h"
 #include "image/OwnedBytes.h"
+#include "text/ByteOrderMark.h"
 #include "text/NearestWord.h"
 #include "text/TokenString.h"
 #include "text/WholeNumber.h"
@@ -31,8 +32,7 @@ struct RowName {
   int index = -1;
 
   [[noreturn]] void Refuse(std::string_view column, ImportRule rule, Values values = {}) const {
-    throw Refused{
-        ImportRefusal{place, number, index, Utf8ToWindows1252(column), rule, std::move(values)}};
+    throw Refused{ImportRefusal{place, number, index, QuotedText(column), rule, std::move(values)}};
   }
   [[noreturn]] void Refuse(MoveColumn column, ImportRule rule, Values values = {}) const {
     Refuse(Column(column).key, rule, std::move(values));
@@ -61,10 +61,10 @@ std::int64_t NumberIn(const RowName& name, std::string_view column, const std::s
                       std::int64_t low, std::int64_t high) {
   if (cell.empty()) name.Refuse(column, ImportRule::Empty);
   const std::optional<std::int64_t> value = CellNumber(cell);
-  if (!value) name.Refuse(column, ImportRule::NotNumber, {Utf8ToWindows1252(cell)});
+  if (!value) name.Refuse(column, ImportRule::NotNumber, {QuotedText(cell)});
   if (*value < low || *value > high) {
     name.Refuse(column, ImportRule::OutOfRange,
-                {Utf8ToWindows1252(cell), std::to_string(low), std::to_string(high)});
+                {QuotedText(cell), std::to_string(low), std::to_string(high)});
   }
   return *value;
 }
@@ -96,6 +96,10 @@ std::string CharacterAt(std::string_view utf8, std::size_t p, std::size_t& lengt
 std::string GameText(const RowName& name, MoveColumn column, const std::string& cell, int room,
                      ImportRule tooLong) {
   for (std::size_t p = 0, length = 0; p < cell.size(); p += length) {
+    // Pasted in with a copied text, the mark shows as nothing in a spreadsheet: it is named.
+    if (cell.substr(p).starts_with(kByteOrderMark)) {
+      name.Refuse(column, ImportRule::BadCharacter, {QuotedText(kByteOrderMark)});
+    }
     const std::string character = CharacterAt(cell, p, length);
     if (character.starts_with("U+")) name.Refuse(column, ImportRule::BadCharacter, {character});
   }
@@ -143,7 +147,7 @@ Values NotListedValues(MoveColumn column, const std::string& cell) {
   }
   const std::vector<std::string_view> words(names.begin(), names.end());
   const std::optional<std::string_view> meant = NearestWord(cell, words);
-  return {Utf8ToWindows1252(cell), Utf8ToWindows1252(list), std::to_string(names.size()),
+  return {QuotedText(cell), Utf8ToWindows1252(list), std::to_string(names.size()),
           meant ? Utf8ToWindows1252(*meant) : std::string(), std::to_string(shown)};
 }
 
@@ -200,7 +204,7 @@ class Planner {
     if (!indexCell) return *byMove;
     const auto byIndex = static_cast<int>(NumberCell(name, MoveColumn::Index, *indexCell));
     if (byMove && *byMove != byIndex) {
-      name.Refuse(MoveColumn::Index, ImportRule::Disagree, {"move", Utf8ToWindows1252(*moveCell)});
+      name.Refuse(MoveColumn::Index, ImportRule::Disagree, {"move", QuotedText(*moveCell)});
     }
     return byIndex;
   }
@@ -291,7 +295,7 @@ class Planner {
     }
     if (byNumber && byName && *byNumber != *byName) {
       name.Refuse(*listColumn, ImportRule::Disagree,
-                  {std::string(Column(numberColumn).key), Utf8ToWindows1252(*numberCell)});
+                  {std::string(Column(numberColumn).key), QuotedText(*numberCell)});
     }
     return byNumber ? *byNumber : byName ? *byName : current;
   }
@@ -314,7 +318,7 @@ class Planner {
       const bool set = NumberCell(name, column, *cell) != 0;
       const std::uint8_t bit = FlagBit(column);
       if (byByte && ((*byByte & bit) != 0) != set) {
-        name.Refuse(column, ImportRule::Disagree, {"flags", Utf8ToWindows1252(*byteCell)});
+        name.Refuse(column, ImportRule::Disagree, {"flags", QuotedText(*byteCell)});
       }
       flags = static_cast<std::uint8_t>(set ? flags | bit : flags & ~bit);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/CsvTableReading.h"
+#include "document/ImportRefusal.h"
 #include "document/JsonTableReading.h"
 #include "text/ByteOrderMark.h"
 #include "text/Windows1252.h"
@@ -10,24 +11,6 @@
 namespace brastel {
 
 namespace {
-
-// A column's name as a refusal shows it: a NUL byte printed raw cuts a terminal's line or
-// shows as nothing, and a byte-order mark left inside a name (a second one, or one pasted in)
-// would show as "?" or not at all.
-std::string ShownColumnName(std::string_view utf8) {
-  std::string shown;
-  for (std::size_t p = 0; p < utf8.size(); ++p) {
-    if (utf8[p] == '\0') {
-      shown += "\\0";
-    } else if (utf8.substr(p).starts_with(kByteOrderMark)) {
-      shown += "(byte-order mark)";
-      p += kByteOrderMark.size() - 1;
-    } else {
-      shown += utf8[p];
-    }
-  }
-  return Utf8ToWindows1252(shown);
-}
 
 // A JSON value that is no object is not read as a CSV header that names no column.
 bool IsJsonScalar(std::string_view text) {
@@ -43,8 +26,7 @@ bool IsJsonScalar(std::string_view text) {
 TableReading RefusedReading(ImportPlace place, int number, std::string_view column, ImportRule rule,
                             std::vector<std::string> values) {
   TableReading reading;
-  reading.refusal =
-      ImportRefusal{place, number, -1, ShownColumnName(column), rule, std::move(values)};
+  reading.refusal = ImportRefusal{place, number, -1, QuotedText(column), rule, std::move(values)};
   return reading;
 }
 

@@ -312,6 +312,7 @@ constexpr std::array<Entry, kTextIdCount> kEntries{{
      "\xAB {1} \xBB n'est pas dans sa liste ; vouliez-vous dire \xAB {4} \xBB ? Elle contient {2}"},
     {TextId::NamesAndMore, "{1} and {2} more (the window's list for that field shows them all)",
      "{1} et {2} autres (la liste de ce champ dans la fen\xEAtre les montre tous)"},
+    {TextId::ByteOrderMarkShown, "(byte-order mark)", "(marque d'ordre des octets)"},
     {TextId::RuleBadCharacter, "'{1}' is not a character the game can write",
      "\xAB {1} \xBB n'est pas un caract\xE8re que le jeu peut \xE9"
      "crire"},

@@ -174,6 +174,7 @@ enum class TextId {
   RuleNotListed,
   RuleNotListedMeant,
   NamesAndMore,
+  ByteOrderMarkShown,
   RuleBadCharacter,
   RuleNameTooLong,
   RuleDescriptionTooLong,

@@ -409,22 +409,60 @@ TEST(RefusalTextTest, AMoveWhoseDescriptionWouldChangeIsNamedByNumberAndName) {
             "the description of move 5 MOVE5.");
 }
 
-// What a terminal or a message box cannot show is named: a NUL byte, a byte-order mark left
-// inside a header; and a file that is a JSON value but no object is no CSV header either.
+// What a terminal or a message box cannot show is named, in the user's language: a NUL byte,
+// a byte-order mark left inside a header or a cell (a spreadsheet shows it as nothing,
+// Windows-1252 as "?"); and a file that is a JSON value but no object is no CSV header either.
 TEST(RefusalTextTest, WhatCannotBeShownIsNamed) {
   OpenImage rom(MakeStandardImage(*FindSupportedGame("BPEE", 0)));
-  const auto said = [&](std::string_view table) {
-    const ImportOutcome outcome = rom.Import(table);
-    return outcome.refusal ? RefusalText(*outcome.refusal, InterfaceLanguage::English)
-                           : std::string("no refusal");
-  };
   using namespace std::string_view_literals;
-  EXPECT_EQ(said("index,na\0me\r\n5,1\r\n"sv),
-            "Row 1, column na\\0me: the table has no such column.");
-  EXPECT_EQ(said("\xEF\xBB\xBF\xEF\xBB\xBFindex,power\r\n5,1\r\n"),
-            "Row 1, column (byte-order mark)index: the table has no such column.");
-  for (const char* scalar : {"null", "true\n", " false "}) {
-    EXPECT_EQ(said(scalar), "The file: the JSON must be one object.") << scalar;
+  struct Case {
+    std::string_view table;
+    const char* english;
+    const char* french;
+  };
+  const Case cases[] = {
+      {"index,na\0me\r\n5,1\r\n"sv, "Row 1, column na\\0me: the table has no such column.",
+       "Ligne 1, colonne na\\0me : la table n'a pas cette colonne."},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFindex,power\r\n5,1\r\n",
+       "Row 1, column (byte-order mark)index: the table has no such column.",
+       "Ligne 1, colonne (marque d'ordre des octets)index : la table n'a pas cette colonne."},
+      {"move,name\r\n5,AB\xEF\xBB\xBF"
+       "C\r\n",
+       "Row 2 (move 5), column name: '(byte-order mark)' is not a character the game can write.",
+       "Ligne 2 (capacit\xE9 5), colonne name : \xAB (marque d'ordre des octets) \xBB n'est pas un "
+       "caract\xE8re que le jeu peut \xE9"
+       "crire."},
+      {R"({"moves": [{"index": 4, "description": "A\uFEFF"}]})",
+       "Move 5, column description: '(byte-order mark)' is not a character the game can write.",
+       "Capacit\xE9 5, colonne description : \xAB (marque d'ordre des octets) \xBB n'est pas un "
+       "caract\xE8re que le jeu peut \xE9"
+       "crire."},
+      {"move,name\r\n5,AB\0C\r\n"sv,
+       "Row 2 (move 5), column name: 'U+0000' is not a character the game can write.",
+       "Ligne 2 (capacit\xE9 5), colonne name : \xAB U+0000 \xBB n'est pas un caract\xE8re que le "
+       "jeu peut \xE9"
+       "crire."},
+      {"move,power\r\n5,\xEF\xBB\xBF"
+       "40\r\n",
+       "Row 2 (move 5), column power: '(byte-order mark)40' is not a whole number.",
+       "Ligne 2 (capacit\xE9 5), colonne power : \xAB (marque d'ordre des octets)40 \xBB n'est pas "
+       "un nombre entier."},
+      {"move,power\r\n5,4\0"
+       "0\r\n"sv,
+       "Row 2 (move 5), column power: '4\\00' is not a whole number.",
+       "Ligne 2 (capacit\xE9 5), colonne power : \xAB 4\\00 \xBB n'est pas un nombre entier."},
+      {"null", "The file: the JSON must be one object.",
+       "Le fichier : le JSON doit \xEAtre un seul objet."},
+      {"true\n", "The file: the JSON must be one object.",
+       "Le fichier : le JSON doit \xEAtre un seul objet."},
+      {" false ", "The file: the JSON must be one object.",
+       "Le fichier : le JSON doit \xEAtre un seul objet."},
+  };
+  for (const Case& c : cases) {
+    const ImportOutcome outcome = rom.Import(c.table);
+    ASSERT_TRUE(outcome.refusal) << c.english;
+    EXPECT_EQ(RefusalText(*outcome.refusal, InterfaceLanguage::English), c.english);
+    EXPECT_EQ(RefusalText(*outcome.refusal, InterfaceLanguage::French), c.french);
   }
   EXPECT_FALSE(rom.Written());
 }
