@@ -135,8 +135,7 @@ std::optional<std::uint32_t> ImageDocument::FindFreeSpace(int i, std::optional<s
   };
   std::uint32_t length = gameBytes(image_.Moves[static_cast<std::size_t>(i)].description);
   if (shown != nullptr) length = std::max(length, gameBytes(*shown));
-  FreeSpaceQuery query;
-  query.lowest = EndOfGameTables(image_);
+  FreeSpaceQuery query = FreeSpaceQueryFor(image_, *game_);
   query.length = length + 1;
   query.after = after;
   return brastel::FindFreeSpace(image_.RomIn, *game_, query);

@@ -398,8 +398,8 @@ class Planner {
   // As Find Free Space and then OK in the pointer dialog: the move points at the first free
   // place that holds its text and terminator, and is given the room measured there.
   void MoveToFreeSpace(const RowName& name, int i, MoveClass& move, int characters) {
-    FreeSpaceQuery query;
-    query.lowest = std::max(EndOfGameTables(ground_.image), freeFrom_);
+    FreeSpaceQuery query = FreeSpaceQueryFor(ground_.image, ground_.game);
+    query.lowest = std::max(query.lowest, freeFrom_);
     query.length = static_cast<std::uint32_t>(characters) + 1;
     const std::optional<std::uint32_t> place =
         FindFreeSpace(ground_.image.RomIn, ground_.game, query);

@@ -44,8 +44,10 @@ std::uint64_t SearchStop(const RomInStream& in) {
 // a run shorter than minRun holds no place.
 class Scan {
  public:
-  Scan(RomInStream& in, std::uint64_t length, std::uint64_t minRun, std::uint64_t stop)
+  Scan(RomInStream& in, const std::vector<ByteRange>& taken, std::uint64_t length,
+       std::uint64_t minRun, std::uint64_t stop)
       : in_(in),
+        taken_(taken),
         length_(length),
         minRun_(minRun),
         stop_(stop),
@@ -111,7 +113,17 @@ class Scan {
  private:
   std::size_t Read(std::uint64_t base) {
     const auto wanted = static_cast<std::size_t>(std::min(kBlockSize, stop_ - base));
-    return in_.ReadAt(static_cast<std::uint32_t>(base), block_.data(), wanted);
+    const std::size_t count = in_.ReadAt(static_cast<std::uint32_t>(base), block_.data(), wanted);
+    // A taken byte that is 0xFF (a name's padding, a description's room) ends a run as any
+    // other data does.
+    for (const ByteRange& range : taken_) {
+      const std::uint64_t from = std::max<std::uint64_t>(range.begin, base);
+      const std::uint64_t to = std::min<std::uint64_t>(range.end, base + count);
+      if (from < to) {
+        std::memset(block_.data() + (from - base), 0, static_cast<std::size_t>(to - from));
+      }
+    }
+    return count;
   }
 
   // The lowest place at or above `lowest` inside the run [runStart, runEnd), if there is one.
@@ -126,6 +138,7 @@ class Scan {
   }
 
   RomInStream& in_;
+  const std::vector<ByteRange>& taken_;
   std::uint64_t length_;
   std::uint64_t minRun_;
   std::uint64_t stop_;
@@ -181,7 +194,8 @@ std::optional<std::uint32_t> FindFreeSpace(RomInStream& in, const SupportedGame&
     for (const ByteRange& region : game.freeRegions) {
       if (region.Holds(*query.after)) runStop = std::min<std::uint64_t>(runStop, region.end);
     }
-    const std::uint64_t end = Scan(in, query.length, 0, runStop).EndOfRun(*query.after);
+    const std::uint64_t end =
+        Scan(in, query.taken, query.length, 0, runStop).EndOfRun(*query.after);
     start = std::max(start, end);
     lowest = std::max(lowest, end);
   }
@@ -190,7 +204,7 @@ std::optional<std::uint32_t> FindFreeSpace(RomInStream& in, const SupportedGame&
   if (!HasFreeSpaceMap(game)) {
     // A run that began before `start` is measured from kLongFfRun bytes before it, which is
     // as long as it needs to be to hold a place at or above `lowest`.
-    Scan scan(in, query.length, kLongFfRun, stop);
+    Scan scan(in, query.taken, query.length, kLongFfRun, stop);
     return scan.Find(start > kLongFfRun ? start - kLongFfRun : 0, lowest);
   }
   for (const ByteRange& region : game.freeRegions) {
@@ -198,7 +212,7 @@ std::optional<std::uint32_t> FindFreeSpace(RomInStream& in, const SupportedGame&
     const std::uint64_t from = std::max<std::uint64_t>(start, region.begin);
     if (from >= regionStop) continue;
     // Runs are measured inside the region, margins included.
-    Scan scan(in, query.length, 0, regionStop);
+    Scan scan(in, query.taken, query.length, 0, regionStop);
     if (const auto place = scan.Find(from, lowest)) return place;
   }
   return std::nullopt;

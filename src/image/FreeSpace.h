@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "image/ByteRange.h"
 #include "image/RomStreams.h"
@@ -32,13 +33,17 @@ struct FreeSpaceQuery {
   // offset (the one found last), so that each search finds a place in another run; within a
   // map, a run ends no later than the free region that holds this offset.
   std::optional<std::uint32_t> after;
+  // Bytes that are data whatever they hold (the header, the game's tables, descriptions): no
+  // place, nor the margins around it, touches them.
+  std::vector<ByteRange> taken;
 };
 
 // Whether places for game come from its map of free space; otherwise from long runs of 0xFF.
 bool HasFreeSpaceMap(const SupportedGame& game);
 
 // The lowest offset p >= query.lowest, a multiple of kFreeSpaceAlignment, such that the
-// bytes [p - kFreeSpaceMargin, p + length + kFreeSpaceMargin) are all 0xFF, lie in the file
+// bytes [p - kFreeSpaceMargin, p + length + kFreeSpaceMargin) are all 0xFF, outside
+// query.taken, lie in the file
 // below 0x1000000 (so that a pointer's three bytes can hold p and the room measured at p
 // holds the bytes placed) and lie in game's free space: inside one of its free regions, or,
 // for a game without a map, inside a run of at least kLongFfRun bytes of 0xFF (measured below

@@ -36,6 +36,35 @@ std::uint32_t TableEnd(std::uint32_t offset, int records, int recordSize) {
   return offset + static_cast<std::uint32_t>(records * recordSize);
 }
 
+// The tables at offsets, as far as they go whatever the file's size.
+std::vector<ByteRange> TableRanges(RomInStream& in, const TableOffsets& offsets,
+                                   std::uint32_t contestDescPointersOffset) {
+  std::vector<ByteRange> ranges = {
+      {offsets.NamesOffset, TableEnd(offsets.NamesOffset, kMoveCount, kNameSlotSize)},
+      {offsets.DataOffset, TableEnd(offsets.DataOffset, kMoveCount, kBattleRecordSize)},
+      {offsets.DescPointersOffset, TableEnd(offsets.DescPointersOffset, kMoveCount, kPointerSize)},
+  };
+  if (offsets.HasContestTables()) {
+    // The table begins with the record of move 0, which the offset skips.
+    const std::uint32_t contestStart =
+        offsets.ContestDataOffset -
+        std::min<std::uint32_t>(offsets.ContestDataOffset, kContestRecordSize);
+    ranges.push_back(
+        {contestStart, TableEnd(offsets.ContestDataOffset, kMoveCount, kContestRecordSize)});
+    ranges.push_back(
+        {offsets.ContestEffectsOffset,
+         TableEnd(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize)});
+    ranges.push_back(
+        {offsets.ContestDescsOffset, EndOfContestDescriptions(in, offsets.ContestDescsOffset)});
+    if (contestDescPointersOffset != 0) {
+      ranges.push_back(
+          {contestDescPointersOffset,
+           TableEnd(contestDescPointersOffset, kContestDescPointerCount, kPointerSize)});
+    }
+  }
+  return ranges;
+}
+
 }  // namespace
 
 ByteRange DescriptionSpan(const MoveClass& move) {
@@ -54,43 +83,25 @@ int MoveWhoseDescriptionHolds(const MoveTable& moves, std::uint32_t offset, int 
 }
 
 std::vector<ByteRange> GameTableRanges(GameImage& image) {
-  const TableOffsets& offsets = image.Offsets;
-  std::vector<ByteRange> ranges = {
-      {offsets.NamesOffset, TableEnd(offsets.NamesOffset, kMoveCount, kNameSlotSize)},
-      {offsets.DataOffset, TableEnd(offsets.DataOffset, kMoveCount, kBattleRecordSize)},
-      {offsets.DescPointersOffset, TableEnd(offsets.DescPointersOffset, kMoveCount, kPointerSize)},
-  };
-  if (offsets.HasContestTables()) {
-    // The table begins with the record of move 0, which the offset skips.
-    const std::uint32_t contestStart =
-        offsets.ContestDataOffset -
-        std::min<std::uint32_t>(offsets.ContestDataOffset, kContestRecordSize);
-    ranges.push_back(
-        {contestStart, TableEnd(offsets.ContestDataOffset, kMoveCount, kContestRecordSize)});
-    ranges.push_back(
-        {offsets.ContestEffectsOffset,
-         TableEnd(offsets.ContestEffectsOffset, kContestEffectCount, kContestEffectRecordSize)});
-    ranges.push_back({offsets.ContestDescsOffset,
-                      EndOfContestDescriptions(image.RomIn, offsets.ContestDescsOffset)});
-    if (image.ContestDescPointersOffset != 0) {
-      ranges.push_back(
-          {image.ContestDescPointersOffset,
-           TableEnd(image.ContestDescPointersOffset, kContestDescPointerCount, kPointerSize)});
-    }
-  }
-  return ranges;
+  return TableRanges(image.RomIn, image.Offsets, image.ContestDescPointersOffset);
 }
 
-std::uint32_t EndOfGameTables(GameImage& image) {
-  std::uint32_t end = 0;
-  for (const ByteRange& table : GameTableRanges(image)) end = std::max(end, table.end);
+FreeSpaceQuery FreeSpaceQueryFor(GameImage& image, const SupportedGame& game) {
+  FreeSpaceQuery query;
+  const CodePointerMap* map = CodePointersOf(game);
+  for (const ByteRange& table : TableRanges(image.RomIn, game.offsets,
+                                            map != nullptr ? map->ContestDescPointersOffset : 0)) {
+    query.lowest = std::max(query.lowest, table.end);
+  }
+  query.taken = GameTableRanges(image);
+  query.taken.push_back(kHeaderRange);
   // A description without a byte of room (one pointing past the end of the file) holds
-  // nothing, so it raises nothing.
+  // nothing.
   for (const MoveClass& move : image.Moves) {
     const ByteRange span = DescriptionSpan(move);
-    if (span.end > span.begin) end = std::max(end, span.end);
+    if (span.end > span.begin) query.taken.push_back(span);
   }
-  return end;
+  return query;
 }
 
 }  // namespace brastel

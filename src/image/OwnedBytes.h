@@ -1,12 +1,13 @@
 #pragma once
 // The bytes of an image that the game's own tables hold: the six tables and, for each move,
 // the span its description was measured in. A description moved into one of these spans
-// would share its bytes with what is already there; free space is looked for above them all.
+// would share its bytes with what is already there; free space is looked for around them.
 
 #include <cstdint>
 #include <vector>
 
 #include "image/ByteRange.h"
+#include "image/FreeSpace.h"
 #include "image/GameImage.h"
 
 namespace brastel {
@@ -33,9 +34,11 @@ inline bool Overlaps(const ByteRange& range, std::uint32_t begin, std::uint32_t 
   return begin < range.end && range.begin < end;
 }
 
-// One past the last byte of the game's own tables: the highest end of the six tables at
-// image.Offsets (the contest-effect descriptions measured through their 48 terminators in the
-// file) and of every description span of image.Moves.
-std::uint32_t EndOfGameTables(GameImage& image);
+// Where a search for free space in image, a game of the row game, starts and what it passes
+// over. It starts past the game's own tables where the row keeps them (the contest-effect
+// descriptions measured through their 48 terminators in the file), and passes over the header,
+// the tables where they now lie and every description span of image.Moves: a table a hack
+// moved high, or a description placed high, must not hide the free space below it.
+FreeSpaceQuery FreeSpaceQueryFor(GameImage& image, const SupportedGame& game);
 
 }  // namespace brastel

@@ -127,16 +127,22 @@ TEST_F(MovedTablesTest, TheWriteRulesKeepTheTablesWhereTheyNowLie) {
   EXPECT_EQ(document.Repoint(4, names.begin + kNameSlotSize * 3 + 8, true), WriteOutcome::Refused);
   EXPECT_EQ(document.LastWrite().rule, WriteRule::GameTables);
   EXPECT_EQ(File(), before);
-  // Find Free Space offers none of them, however often it is asked for the next place.
+  // Find Free Space offers none of them, however often it is asked for the next place, but
+  // it offers the free space below and between them.
+  std::vector<std::uint32_t> offered;
   std::optional<std::uint32_t> found;
   for (int k = 0; k < 50; ++k) {
     found = document.FindFreeSpace(4, found);
     if (!found) break;
+    offered.push_back(*found);
     for (const Place& place : kMoved) {
       const ByteRange range = MovedRange(place.table);
       EXPECT_FALSE(range.begin < *found + 16 && *found < range.end) << "0x" << std::hex << *found;
     }
   }
+  ASSERT_GE(offered.size(), 2u);
+  EXPECT_EQ(offered[0], 0xE3CF64u + 16) << "below the moved names";
+  EXPECT_EQ(offered[1], (names.end + 16 + 3) / 4 * 4) << "between the names and the battle data";
 }
 
 TEST_F(MovedTablesTest, OnePointerLeftBehindWritesNothing) {

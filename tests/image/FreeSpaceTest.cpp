@@ -176,6 +176,36 @@ TEST(FindFreeSpaceTest, EachSearchAgainTakesTheNextRun) {
   EXPECT_EQ(Find(changed, Query(0x800, 6, 0x1010)), 0x1024u);
 }
 
+// The header, the tables and the descriptions are data whatever bytes they hold: a run of 0xFF
+// ends at them, so that a place and its margins lie beside them, never on them.
+TEST(FindFreeSpaceTest, TakenBytesEndARunOfFf) {
+  const Bytes file = WithRuns(0x30000, {{0x1000, 0x200}, {0x10000, 0x8000}});
+  const auto taking = [](FreeSpaceQuery query, std::vector<ByteRange> taken) {
+    query.taken = std::move(taken);
+    return query;
+  };
+  struct Case {
+    const char* what;
+    FreeSpaceQuery query;
+    const SupportedGame& game;
+    std::optional<std::uint32_t> place;
+  };
+  const Case cases[] = {
+      {"the start of a run taken", taking(Query(0, 6), {{0x1000, 0x1100}}), kAllMapped, 0x1110},
+      {"room below a taken range", taking(Query(0, 6), {{0x1080, 0x1090}}), kAllMapped, 0x1010},
+      {"too little room below it, the margin included", taking(Query(0, 6), {{0x1020, 0x1030}}),
+       kAllMapped, 0x1040},
+      {"the next run begins past a taken range", taking(Query(0, 6, 0x1010), {{0x1080, 0x1090}}),
+       kAllMapped, 0x10A0},
+      {"the long run of a game without a map, whole", Query(0x2000, 6), kUnmapped, 0x10010},
+      {"split in two shorter than a long run", taking(Query(0x2000, 6), {{0x13FF0, 0x14010}}),
+       kUnmapped, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Find(file, c.query, c.game), c.place) << c.what;
+  }
+}
+
 // Offsets above 0xFFFFFF cannot be held by the three bytes of a pointer.
 TEST(FindFreeSpaceTest, NoPlaceReachesPastTheLastTwentyFourBitOffset) {
   const Bytes file = WithRuns(0x1100000, {{0xFFFF00, 0x100100}});

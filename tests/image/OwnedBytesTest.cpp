@@ -4,8 +4,9 @@
 
 #include "image/ImageLayout.h"
 #include "image/OwnedBytes.h"
-#include "testing/StandardTestImage.h"
+#include "image/SupportedGames.h"
 #include "testing/MemoryFiles.h"
+#include "testing/StandardTestImage.h"
 
 namespace brastel {
 namespace {
@@ -48,20 +49,27 @@ TEST(MoveWhoseDescriptionHoldsTest, TheLowestNumberedOtherMove) {
   }
 }
 
-class EndOfGameTablesTest : public ::testing::Test {
+class FreeSpaceQueryForTest : public ::testing::Test {
  protected:
   void Load(Bytes bytes) {
     files.Put("image.gba", std::move(bytes));
     ASSERT_TRUE(image.RomIn.Open("image.gba", files));
   }
+  // A game without a map of its code, whose row keeps its tables at offsets.
+  static SupportedGame Row(const TableOffsets& offsets) {
+    return SupportedGame{"TEST", 0, "Test", offsets};
+  }
+  static bool Takes(const FreeSpaceQuery& query, const ByteRange& range) {
+    return std::find(query.taken.begin(), query.taken.end(), range) != query.taken.end();
+  }
   MemoryFiles files;
   GameImage image;
 };
 
-TEST_F(EndOfGameTablesTest, TheStandardImageEndsWithItsLastDescription) {
-  Bytes bytes = MakeStandardTestImage("BPEE", 0);
-  Load(bytes);
-  image.Offsets = FindSupportedGame("BPEE", 0)->offsets;
+TEST_F(FreeSpaceQueryForTest, TheStandardImageIsSearchedPastItsTablesAroundItsDescriptions) {
+  Load(MakeStandardTestImage("BPEE", 0));
+  const SupportedGame& game = *FindSupportedGame("BPEE", 0);
+  image.Offsets = game.offsets;
   // Descriptions DESC1..DESC354 with their terminators, packed from 0x700000.
   std::uint32_t end = kStandardDescriptionsStart;
   for (int i = 0; i < kMoveCount; ++i) {
@@ -69,11 +77,15 @@ TEST_F(EndOfGameTablesTest, TheStandardImageEndsWithItsLastDescription) {
     image.Moves[static_cast<std::size_t>(i)] = Described(static_cast<std::int32_t>(end), length);
     end += static_cast<std::uint32_t>(length) + 1;
   }
-  EXPECT_EQ(EndOfGameTables(image), 0x700AA4u);
-  EXPECT_EQ(end, 0x700AA4u);
+  const FreeSpaceQuery query = FreeSpaceQueryFor(image, game);
+  // The description pointers, the highest of Emerald's tables, end there.
+  EXPECT_EQ(query.lowest, 0x61C524u + 4 * kMoveCount);
+  EXPECT_TRUE(Takes(query, kHeaderRange));
+  EXPECT_TRUE(Takes(query, {0x700000, 0x700006})) << "DESC1";
+  EXPECT_TRUE(Takes(query, {end - 8, end})) << "DESC354";
 }
 
-TEST_F(EndOfGameTablesTest, TheHighestOfTheSixTablesAndTheDescriptions) {
+TEST_F(FreeSpaceQueryForTest, StartsPastTheHighestOfTheRowsTables) {
   Bytes bytes(0x10000, 0x00);
   // 48 contest-effect descriptions of 1, 2, ... 48 bytes from 0x8000, the last ending at
   // 0x8000 + (1 + ... + 48) + 48 = 0x84C8.
@@ -101,24 +113,32 @@ TEST_F(EndOfGameTablesTest, TheHighestOfTheSixTablesAndTheDescriptions) {
   };
   for (const Case& c : cases) {
     image.Offsets = c.offsets;
-    EXPECT_EQ(EndOfGameTables(image), c.end) << c.what;
+    EXPECT_EQ(FreeSpaceQueryFor(image, Row(c.offsets)).lowest, c.end) << c.what;
   }
 
+  // Neither a description nor a table a hack moved above the tables raises the start: they
+  // are passed over, and the space below them stays offered.
   image.Offsets = cases[0].offsets;
   image.Moves[200] = Described(0xC000, 40);
-  EXPECT_EQ(EndOfGameTables(image), 0xC029u) << "a description above the tables";
-  // Pointing past the end of the file, it holds no byte and raises nothing.
+  image.Offsets.DataOffset = 0xD000;
+  const FreeSpaceQuery query = FreeSpaceQueryFor(image, Row(cases[0].offsets));
+  EXPECT_EQ(query.lowest, cases[0].end);
+  EXPECT_TRUE(Takes(query, {0xC000, 0xC029})) << "a description above the tables";
+  EXPECT_TRUE(Takes(query, {0xD000, 0xD000 + 12 * 354})) << "the battle data moved";
+  // Pointing past the end of the file, a description holds no byte and is no range.
   image.Moves[200] = Described(0xFFFFFF, -1);
-  EXPECT_EQ(EndOfGameTables(image), cases[0].end);
+  const FreeSpaceQuery past = FreeSpaceQueryFor(image, Row(cases[0].offsets));
+  EXPECT_TRUE(std::none_of(past.taken.begin(), past.taken.end(),
+                           [](const ByteRange& r) { return r.begin == 0xFFFFFF; }));
 }
 
-TEST_F(EndOfGameTablesTest, ContestDescriptionsCutByTheEndOfTheFile) {
+TEST_F(FreeSpaceQueryForTest, ContestDescriptionsCutByTheEndOfTheFile) {
   Bytes bytes(0x3000, 0x00);
   bytes[0x2FF0] = 0xFF;
   Load(bytes);
   for (MoveClass& move : image.Moves) move = Described(0x100, 3);
   image.Offsets = {0x100, 0x200, 0x300, 0x400, 0x2F00, 0x500};
-  EXPECT_EQ(EndOfGameTables(image), 0x3000u);
+  EXPECT_EQ(FreeSpaceQueryFor(image, Row(image.Offsets)).lowest, 0x3000u);
 }
 
 }  // namespace
