@@ -408,19 +408,16 @@ int TestImage(const std::string& path, const std::string& code, std::string_view
     return Fail(kExitUsage, "VERSION must be 0..255 (decimal or 0x hexadecimal), not '" +
                                 std::string(versionText) + "'");
   }
-  // Never over a file: a cartridge image given by mistake would be gone. Whatever the name
-  // holds, a link to nothing included, is left alone.
-  brastel::ImageFiles& files = brastel::DiskFiles();
-  if (files.Look(path) != brastel::NameHolds::Nothing) {
-    return Fail(kExitUnreadable, path + " exists; give the path of a new file");
+  // Never over a file: a cartridge image given by mistake would be gone.
+  switch (brastel::CreateStandardTestImage(brastel::DiskFiles(), path, code, version)) {
+    case brastel::NewImageOutcome::Written:
+      return 0;
+    case brastel::NewImageOutcome::NameTaken:
+      return Fail(kExitUnreadable, path + " exists; give the path of a new file");
+    case brastel::NewImageOutcome::NotWritten:
+      break;
   }
-  const std::vector<std::uint8_t> image = brastel::MakeStandardTestImage(code, version);
-  const std::optional<std::string> made = files.WriteBeside(path, image.data(), image.size());
-  if (!made || !files.Rename(*made, path)) {
-    if (made) files.Remove(*made);
-    return Fail(kExitUnreadable, "cannot write " + path);
-  }
-  return 0;
+  return Fail(kExitUnreadable, "cannot write " + path);
 }
 
 int Run(int argc, char** argv) {

@@ -125,4 +125,15 @@ bool WriteStandardTestImage(const std::string& path, std::string_view code, std:
   return !file.fail();
 }
 
+NewImageOutcome CreateStandardTestImage(ImageFiles& files, const std::string& path,
+                                        std::string_view code, std::uint8_t version) {
+  // A look first spares building 16 MiB for a name that is taken; the exclusive creation
+  // decides, as a file may appear at the name between the look and the write.
+  if (files.Look(path) != NameHolds::Nothing) return NewImageOutcome::NameTaken;
+  const std::vector<std::uint8_t> image = MakeStandardTestImage(code, version);
+  if (files.CreateSynced(path, image.data(), image.size())) return NewImageOutcome::Written;
+  return files.Look(path) == NameHolds::Nothing ? NewImageOutcome::NotWritten
+                                                : NewImageOutcome::NameTaken;
+}
+
 }  // namespace brastel

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "image/ByteSource.h"
+
 namespace brastel {
 
 inline constexpr std::size_t kStandardImageSize = 0x1000000;
@@ -23,5 +25,13 @@ std::vector<std::uint8_t> MakeStandardTestImage(std::string_view code, std::uint
 void MakeStandardTestImage(std::vector<std::uint8_t>& image, std::string_view code,
                            std::uint8_t version);
 bool WriteStandardTestImage(const std::string& path, std::string_view code, std::uint8_t version);
+
+enum class NewImageOutcome { Written, NameTaken, NotWritten };
+// Writes the image as a new file at path through files, where nothing is, and only there:
+// whatever holds the name (a file, a link to nothing, a file another program made while the
+// image was built) is neither replaced nor written through. NotWritten when the file could not
+// be made whole; nothing of it is left then.
+NewImageOutcome CreateStandardTestImage(ImageFiles& files, const std::string& path,
+                                        std::string_view code, std::uint8_t version);
 
 }  // namespace brastel
