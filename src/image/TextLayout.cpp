@@ -61,6 +61,12 @@ class Layout {
   void Advance(int pixels) { MoveTo(x_ + pixels); }
   // x = n from the text's start, as FC 0D and 12 set it.
   void MoveToColumn(int n) { MoveTo(start_ + n); }
+  // FC 13: on to column n, counted from the text's start as in FC 12, unless the text is
+  // already there or past it. Both engines count it so: Emerald's from the printer's start x,
+  // Ruby's from its window's left, where its lines start.
+  void ReachColumn(int n) {
+    if (x_ < start_ + n) MoveToColumn(n);
+  }
   void MoveTo(int x) {
     Reach(x);
     x_ = wraps_ ? (x & 0xFF) : x;
@@ -73,8 +79,6 @@ class Layout {
   void SetMinWidth(int width) { minWidth_ = width; }
   void SetFont(const GameFont* font) { font_ = font; }
   const GameFont* Font() const { return font_; }
-  int X() const { return x_; }
-  int Start() const { return start_; }
   TextLayout Take() { return std::move(result_); }
 
  private:
@@ -117,7 +121,7 @@ std::size_t EmeraldControl(Layout& layout, const GameFonts& fonts,
       layout.Advance(n);
       break;
     case 0x13:
-      if (layout.X() < layout.Start() + n) layout.MoveToColumn(n);
+      layout.ReachColumn(n);
       break;
     case 0x14:
       layout.SetMinWidth(n);
@@ -188,7 +192,7 @@ TextLayout RubyLayout(const GameFonts& fonts, const TextScreen& screen,
       const int n = i + 2 < bytes.size() ? bytes[i + 2] : 0;
       if (code == 0x11) layout.Advance(n);
       if (code == 0x12) layout.MoveToColumn(n);
-      if (code == 0x13 && layout.X() < n) layout.MoveToColumn(n);
+      if (code == 0x13) layout.ReachColumn(n);
       if (code == 0x0C) layout.Glyph(layout.Font(), n);
       i += 2 + static_cast<std::size_t>(FcParameterCount(code));
     } else {

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"FC 11 n adds n", {0xFC, 0x11, 0x04, A}, {10}},
         WidthCase{"FC 13 n raises x to n", {0xFC, 0x13, 0x0A, A}, {16}},
         WidthCase{"FC 13 n leaves a larger x", {A, W, 0xFC, 0x13, 0x05, A}, {19}},
+        WidthCase{"FC 13 n counts n from the start, as FC 12 does", {A, 0xFC, 0x13, 0x0A, A}, {16}},
         WidthCase{"FC 14 n makes every glyph at least n wide", {0xFC, 0x14, 0x08, A, I, W}, {24}},
         WidthCase{"FC 06 07 switches to the narrow font", {A, 0xFC, 0x06, 0x07, A}, {11}},
         WidthCase{"FC 01 takes one parameter", {0xFC, 0x01, 0x02, A}, {6}},
