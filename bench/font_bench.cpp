@@ -28,29 +28,32 @@ using brastel::FontKind;
 const std::vector<std::uint8_t> kDescription =
     brastel::GameBytesOf("A powerful attack that may#cause the foe to flinch.");
 
+// An image of code with its fonts, as the font benchmarks read it.
+std::vector<std::uint8_t> FontImageBytes(std::string_view code) {
+  std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage(code, 0);
+  if (code == "BPRF") {
+    // A French release whose tables are nowhere: the search reads the whole image.
+  } else if (code == "BPEF") {
+    // A French release: the English tables somewhere else.
+    brastel::FontPlace normal = brastel::FontPlacesOf("BPEE", 0)->normal;
+    brastel::FontPlace narrow = *brastel::FontPlacesOf("BPEE", 0)->second;
+    normal.widths += 0x100;
+    normal.glyphs += 0x100;
+    narrow.widths += 0x100;
+    narrow.glyphs += 0x100;
+    brastel::WriteFixtureFont(
+        bytes, normal, brastel::EnglishWidthTable(brastel::FontFamily::Emerald, FontKind::Normal));
+    brastel::WriteFixtureFont(
+        bytes, narrow, brastel::EnglishWidthTable(brastel::FontFamily::Emerald, FontKind::Second));
+  } else {
+    brastel::WriteFixtureFonts(bytes, code, 0);
+  }
+  return bytes;
+}
+
 struct FontImage {
   explicit FontImage(std::string_view code) {
-    std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage(code, 0);
-    if (code == "BPRF") {
-      // A French release whose tables are nowhere: the search reads the whole image.
-    } else if (code == "BPEF") {
-      // A French release: the English tables somewhere else.
-      brastel::FontPlace normal = brastel::FontPlacesOf("BPEE", 0)->normal;
-      brastel::FontPlace narrow = *brastel::FontPlacesOf("BPEE", 0)->second;
-      normal.widths += 0x100;
-      normal.glyphs += 0x100;
-      narrow.widths += 0x100;
-      narrow.glyphs += 0x100;
-      brastel::WriteFixtureFont(
-          bytes, normal,
-          brastel::EnglishWidthTable(brastel::FontFamily::Emerald, FontKind::Normal));
-      brastel::WriteFixtureFont(
-          bytes, narrow,
-          brastel::EnglishWidthTable(brastel::FontFamily::Emerald, FontKind::Second));
-    } else {
-      brastel::WriteFixtureFonts(bytes, code, 0);
-    }
-    files.Put("image.gba", std::move(bytes));
+    files.Put("image.gba", FontImageBytes(code));
     in.Open("image.gba", files);
   }
   brastel::MemoryFiles files;
@@ -93,16 +96,16 @@ BENCHMARK_CAPTURE(LoadFonts, FrenchSearch, std::string_view("BPEF"))->Unit(bench
 BENCHMARK_CAPTURE(LoadFonts, FrenchNotFound, std::string_view("BPRF"))
     ->Unit(benchmark::kMillisecond);
 
-// An Emerald image with a font, on disk: opening it, and opening it and then reading its fonts
-// as the window does when it first shows a description, tell what the preview adds.
+// An image with its fonts, on disk: opening it, and opening it and then reading its fonts as
+// the window does when it first shows a description, tell what the preview adds; a French
+// release's fonts are searched for.
 class FontImageFile {
  public:
-  FontImageFile()
-      : path_((std::filesystem::temp_directory_path() /
-               ("brastel-font-bench-" + std::to_string(::getpid()) + ".gba"))
+  explicit FontImageFile(std::string_view code)
+      : path_((std::filesystem::temp_directory_path() / ("brastel-font-bench-" + std::string(code) +
+                                                         "-" + std::to_string(::getpid()) + ".gba"))
                   .string()) {
-    std::vector<std::uint8_t> bytes = brastel::MakeStandardTestImage("BPEE", 0);
-    brastel::WriteFixtureFonts(bytes, "BPEE", 0);
+    const std::vector<std::uint8_t> bytes = FontImageBytes(code);
     std::FILE* file = std::fopen(path_.c_str(), "wb");
     if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
         std::fclose(file) != 0) {
@@ -116,26 +119,31 @@ class FontImageFile {
   std::string path_;
 };
 
-const FontImageFile& ImageFile() {
-  static const FontImageFile file;
-  return file;
+const FontImageFile& ImageFile(std::string_view code) {
+  static const FontImageFile english("BPEE");
+  static const FontImageFile french("BPEF");
+  return code == "BPEF" ? french : english;
 }
 
-void OpenImage(benchmark::State& state) {
+void OpenImage(benchmark::State& state, std::string_view code) {
   auto document = std::make_unique<brastel::ImageDocument>();
-  for (auto _ : state) benchmark::DoNotOptimize(document->Open(ImageFile().Path()));
+  for (auto _ : state) benchmark::DoNotOptimize(document->Open(ImageFile(code).Path()));
 }
-BENCHMARK(OpenImage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenImage, English, std::string_view("BPEE"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenImage, French, std::string_view("BPEF"))->Unit(benchmark::kMillisecond);
 
-void OpenImageAndReadFonts(benchmark::State& state) {
+void OpenImageAndReadFonts(benchmark::State& state, std::string_view code) {
   auto document = std::make_unique<brastel::ImageDocument>();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(document->Open(ImageFile().Path()));
+    benchmark::DoNotOptimize(document->Open(ImageFile(code).Path()));
     brastel::RomInStream in;
-    in.Open(ImageFile().Path());
-    benchmark::DoNotOptimize(brastel::LoadGameFonts(in, "BPEE", 0));
+    in.Open(ImageFile(code).Path());
+    benchmark::DoNotOptimize(brastel::LoadGameFonts(in, code, 0));
   }
 }
-BENCHMARK(OpenImageAndReadFonts)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenImageAndReadFonts, English, std::string_view("BPEE"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenImageAndReadFonts, French, std::string_view("BPEF"))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

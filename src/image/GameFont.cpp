@@ -1,6 +1,8 @@
 #include "image/GameFont.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "image/ByteSearch.h"
 
@@ -78,11 +80,10 @@ FontProblem ReadGameFont(RomInStream& in, const FontPlace& place, std::optional<
 
 namespace {
 
-// The place of a French release's font: where its English release's width table turns up,
-// the glyphs as far before it as in the English build.
-std::optional<FontPlace> FindFrenchPlace(RomInStream& in, FontFamily family, FontKind kind,
-                                         const FontPlace& english) {
-  const std::optional<std::uint32_t> widths = FindBytes(in, EnglishWidthTable(family, kind));
+// The place of a French release's font, from where its English release's width table turned
+// up: the glyphs as far before it as in the English build.
+std::optional<FontPlace> FrenchPlace(std::optional<std::uint32_t> widths,
+                                     const FontPlace& english) {
   if (!widths || *widths < english.widths - english.glyphs) return std::nullopt;
   FontPlace place = english;
   place.widths = *widths;
@@ -99,11 +100,17 @@ FontLoading LoadGameFonts(RomInStream& in, std::string_view code, std::uint8_t v
       FontPlacesOf(french ? english : code, french ? 0 : version);
   if (!places) return {std::nullopt, FontProblem::NotKnown};
 
-  const auto placeOf = [&](FontKind kind, const FontPlace& place) -> std::optional<FontPlace> {
-    if (!french) return place;
-    return FindFrenchPlace(in, places->family, kind, place);
-  };
-  const std::optional<FontPlace> normalPlace = placeOf(FontKind::Normal, places->normal);
+  std::optional<FontPlace> normalPlace = places->normal;
+  std::optional<FontPlace> secondPlace = places->second;
+  if (french) {
+    // The search reads the whole image up to the tables: both are looked for in one reading.
+    const std::array keys = {EnglishWidthTable(places->family, FontKind::Normal),
+                             EnglishWidthTable(places->family, FontKind::Second)};
+    const std::vector<std::optional<std::uint32_t>> found =
+        FindEachKey(in, std::span(keys).first(places->second ? 2 : 1));
+    normalPlace = FrenchPlace(found[0], places->normal);
+    if (places->second) secondPlace = FrenchPlace(found[1], *places->second);
+  }
   if (!normalPlace) return {std::nullopt, FontProblem::NotFound};
   std::optional<GameFont> normal;
   if (const FontProblem problem = ReadGameFont(in, *normalPlace, normal);
@@ -112,7 +119,6 @@ FontLoading LoadGameFonts(RomInStream& in, std::string_view code, std::uint8_t v
   }
   std::optional<GameFont> second;
   if (places->second) {
-    const std::optional<FontPlace> secondPlace = placeOf(FontKind::Second, *places->second);
     if (!secondPlace) return {std::nullopt, FontProblem::NotFound};
     if (const FontProblem problem = ReadGameFont(in, *secondPlace, second);
         problem != FontProblem::None) {
