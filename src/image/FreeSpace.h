@@ -42,14 +42,13 @@ struct FreeSpaceQuery {
 bool HasFreeSpaceMap(const SupportedGame& game);
 
 // The lowest offset p >= query.lowest, a multiple of kFreeSpaceAlignment, such that the
-// bytes [p - kFreeSpaceMargin, p + length + kFreeSpaceMargin) are all 0xFF, outside
-// query.taken, lie in the file
-// below 0x1000000 (so that a pointer's three bytes can hold p and the room measured at p
-// holds the bytes placed) and lie in game's free space: inside one of its free regions, or,
-// for a game without a map, inside a run of at least kLongFfRun bytes of 0xFF (measured below
-// 0x1000000). nullopt when there is none. The file is read in blocks, and outside runs of 0xFF
-// only about one byte in length + 2 * kFreeSpaceMargin (in kLongFfRun, without a map) is
-// looked at.
+// bytes [p - kFreeSpaceMargin, p + length + kFreeSpaceMargin) are all 0xFF, lie outside
+// query.taken, lie in the file below 0x1000000 (so that a pointer's three bytes can hold p and
+// the room measured at p holds the bytes placed) and lie in game's free space: inside one of
+// its free regions, or, for a game without a map, inside a run of at least kLongFfRun bytes of
+// 0xFF (measured below 0x1000000). nullopt when there is none. The file is read in blocks, and
+// outside runs of 0xFF only about one byte in length + 2 * kFreeSpaceMargin (in kLongFfRun,
+// without a map) is looked at.
 std::optional<std::uint32_t> FindFreeSpace(RomInStream& in, const SupportedGame& game,
                                            const FreeSpaceQuery& query);
 
