@@ -10,6 +10,7 @@
 #include "document/ImageStanding.h"
 #include "document/JournalText.h"
 #include "document/WriteReportText.h"
+#include "image/FilePath.h"
 #include "text/Windows1252.h"
 #include "window/MainForm.h"
 #include "window/OverwriteQuestion.h"
@@ -20,7 +21,7 @@
 namespace brastel {
 
 bool IsImageFileName(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
+  std::string extension = PathString(FilePath(path).extension());
   for (char& c : extension) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -230,7 +231,7 @@ void TMainForm::RememberOpened(const std::string& path) {
     recent.insert(recent.begin(), path);
   });
   forms::SettingsPort& settings = App().Settings();
-  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const std::string folder = PathString(FilePath(path).parent_path());
   if (!folder.empty()) {
     OpenDialog1.initialDir = folder;
     settings.WritePath(kLastFolderKey, folder);

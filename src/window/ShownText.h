@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "image/FilePath.h"
 #include "text/Windows1252.h"
 
 namespace brastel {
@@ -14,9 +15,11 @@ inline std::string ShownPath(const std::string& path) {
   return Utf8ToWindows1252(path);
 }
 
-// A file as the messages name it: the folders it lies in are noise there.
+// A file as the messages name it: the folders it lies in are noise there. The path is taken
+// apart through the system's own form of it: on Windows, the standard library reads a narrow
+// string in the ANSI code page, and would garble a UTF-8 name.
 inline std::string ShownFileName(const std::string& path) {
-  return ShownPath(std::filesystem::path(path).filename().string());
+  return ShownPath(PathString(FilePath(path).filename()));
 }
 
 // In a menu caption "&" marks the access key: a path shows its own as "&&".
